@@ -1,0 +1,84 @@
+# Helpers shared by every component's CMakeLists.
+
+# Strict warnings for the project's own code.
+function(devsim_strict target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# A static library made of every .cpp directly in (and below, excluding tests/, fuzz/ and
+# bench/) the calling folder.
+function(devsim_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS;INCLUDES" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/(tests|fuzz|bench)/")
+  if(NOT srcs)
+    # Headers only, for now.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    target_include_directories(${name} INTERFACE ${ARG_INCLUDES})
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  devsim_strict(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
+endfunction()
+
+# A device program: its sources, linked with the platform runtime and the WinMain entry.
+function(devsim_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  devsim_strict(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ce_runtime ce_winmain)
+endfunction()
+
+# One GoogleTest binary made of every .cpp in DIR/tests (DIR defaults to the calling folder).
+function(devsim_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/tests/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  devsim_strict(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "DEVSIM_BIN=${CMAKE_BINARY_DIR}/bin")
+endfunction()
+
+# One Google Benchmark binary made of every .cpp in DIR/bench (DIR defaults to the calling folder).
+function(devsim_bench name)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  if(NOT DEVSIM_BENCH)
+    return()
+  endif()
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/bench/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  devsim_strict(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# libFuzzer targets: each .cpp in the calling folder's fuzz/ folder becomes fuzz_<stem>.
+function(devsim_fuzzers)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(NOT DEVSIM_FUZZ)
+    return()
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(src ${srcs})
+    get_filename_component(stem ${src} NAME_WE)
+    add_executable(fuzz_${stem} ${src})
+    target_compile_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(fuzz_${stem} PRIVATE ${ARG_LIBS})
+  endforeach()
+endfunction()
