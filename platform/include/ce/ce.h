@@ -1,0 +1,11 @@
+// Everything a device program may call.
+#pragma once
+
+#include <ce/base.h>
+#include <ce/device.h>
+#include <ce/file.h>
+#include <ce/gdi.h>
+#include <ce/process.h>
+#include <ce/registry.h>
+#include <ce/window.h>
+#include <ce/wstr.h>

@@ -1,0 +1,148 @@
+#include "link/connection.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "base/debug_output.h"
+#include "protocol/kinds.h"
+#include "protocol/paths.h"
+
+namespace ce::link {
+namespace {
+
+EventHandler g_handler = nullptr;
+// Replies that arrived while a nested request was waiting for its own.
+std::map<std::uint32_t, devsim::wire::Packet> g_stashed;
+
+void SendLogLine(std::string_view text) {
+  if (Connection* c = Connection::Get()) c->Post(devsim::kind::kLog, devsim::wire::Writer().Str8(text));
+}
+
+}  // namespace
+
+void SetEventHandler(EventHandler handler) { g_handler = handler; }
+
+const char* DeviceRoot() {
+  const char* root = std::getenv("DEVSIM_ROOT");
+  return root ? root : "";
+}
+
+Connection* Connection::Get() {
+  static Connection connection;
+  static bool tried = false;
+  if (connection.fd_ >= 0) return &connection;
+  if (tried) return nullptr;
+  tried = true;
+  return connection.Connect() ? &connection : nullptr;
+}
+
+bool Connection::Connect() {
+  std::string root = DeviceRoot();
+  if (root.empty()) return false;
+  std::string path = devsim::paths::Socket(root);
+  sockaddr_un addr{};
+  if (path.size() >= sizeof(addr.sun_path)) return false;
+  int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+    close(fd);
+    return false;
+  }
+  fd_ = fd;
+  devsim::wire::Packet reply;
+  devsim::wire::Writer hello;
+  hello.U32(static_cast<std::uint32_t>(getpid())).Str8(program_invocation_short_name);
+  if (!Call(devsim::kind::kHello, hello, &reply)) {
+    close(fd_);
+    fd_ = -1;
+    return false;
+  }
+  devsim::wire::Reader r(reply);
+  client_id_ = r.U32();
+  ce::debug::SetJournalSink(SendLogLine);
+  return true;
+}
+
+void Connection::Lost() {
+  // The device is gone (shut down or crashed): a program has nothing left to run on.
+  ce::debug::SetJournalSink(nullptr);
+  std::fprintf(stderr, "%s: the device server is gone\n", program_invocation_short_name);
+  _exit(1);
+}
+
+bool Connection::Receive(devsim::wire::Packet& packet) {
+  if (!devsim::wire::RecvPacket(fd_, packet)) Lost();
+  return true;
+}
+
+bool Connection::Call(std::uint32_t kind, const devsim::wire::Writer& payload, devsim::wire::Packet* reply,
+                      WaitMode mode) {
+  std::uint32_t seq = next_seq_++;
+  if (next_seq_ == 0) next_seq_ = 1;
+  devsim::wire::Header h{kind, seq, 0, 0};
+  if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
+  for (;;) {
+    auto stashed = g_stashed.find(seq);
+    devsim::wire::Packet p;
+    if (stashed != g_stashed.end()) {
+      p = std::move(stashed->second);
+      g_stashed.erase(stashed);
+    } else {
+      Receive(p);
+    }
+    if (p.header.reply_to == 0) {
+      if (g_handler) g_handler(p, mode);
+      continue;
+    }
+    if (p.header.reply_to != seq) {
+      g_stashed.emplace(p.header.reply_to, std::move(p));
+      continue;
+    }
+    bool ok = p.header.status == 0 && p.header.kind != devsim::kind::kMalformed;
+    if (reply) *reply = std::move(p);
+    return ok;
+  }
+}
+
+void Connection::Post(std::uint32_t kind, const devsim::wire::Writer& payload) {
+  std::uint32_t seq = next_seq_++;
+  if (next_seq_ == 0) next_seq_ = 1;
+  devsim::wire::Header h{kind, seq, 0, 0};
+  if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
+}
+
+void Connection::Answer(const devsim::wire::Packet& request, const devsim::wire::Writer& payload,
+                        std::uint32_t status) {
+  devsim::wire::Header h{request.header.kind, 0, request.header.seq, status};
+  if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
+}
+
+bool Connection::PumpOne(int host_timeout_ms, WaitMode mode) {
+  pollfd pfd{fd_, POLLIN, 0};
+  int n;
+  do {
+    n = poll(&pfd, 1, host_timeout_ms);
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) return false;
+  devsim::wire::Packet p;
+  Receive(p);
+  if (p.header.reply_to != 0) {
+    // A reply nobody waits for any more; keep it for the request that may still ask.
+    g_stashed.emplace(p.header.reply_to, std::move(p));
+    return true;
+  }
+  if (g_handler) g_handler(p, mode);
+  return true;
+}
+
+}  // namespace ce::link

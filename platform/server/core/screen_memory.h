@@ -1,0 +1,29 @@
+// The server's mapping of the shared screen file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "protocol/screen_layout.h"
+
+namespace devsim::server {
+
+class ScreenMemory {
+ public:
+  ~ScreenMemory();
+  bool Create(const std::string& path);
+  screen::Header* header() { return header_; }
+  std::uint32_t* pixels() { return pixels_; }
+  std::uint32_t* owner() { return owner_; }
+  void Touch() {
+    if (header_) header_->frame.fetch_add(1);
+  }
+
+ private:
+  void* base_ = nullptr;
+  screen::Header* header_ = nullptr;
+  std::uint32_t* pixels_ = nullptr;
+  std::uint32_t* owner_ = nullptr;
+};
+
+}  // namespace devsim::server

@@ -1,0 +1,236 @@
+#include "core/server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "base/device_clock.h"
+#include "protocol/kinds.h"
+#include "protocol/paths.h"
+
+namespace devsim::server {
+
+Server::Server(std::string root) : root_(std::move(root)) {}
+
+Server::~Server() {
+  for (auto& [id, c] : clients_) close(c->fd);
+  if (listen_fd_ >= 0) {
+    close(listen_fd_);
+    unlink(paths::Socket(root_).c_str());
+  }
+}
+
+bool Server::Start(std::string* error) {
+  std::string dir = paths::StateDir(root_);
+  mkdir(dir.c_str(), 0755);
+  std::string sock = paths::Socket(root_);
+  sockaddr_un addr{};
+  if (sock.size() >= sizeof(addr.sun_path)) {
+    *error = "socket path too long: " + sock;
+    return false;
+  }
+  if (!journal_.Open(paths::Journal(root_))) {
+    *error = "cannot open the journal in " + dir;
+    return false;
+  }
+  if (!screen_.Create(paths::ScreenFile(root_))) {
+    *error = "cannot create the screen file in " + dir;
+    return false;
+  }
+  listen_fd_ = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+  if (listen_fd_ < 0) {
+    *error = std::string("socket: ") + std::strerror(errno);
+    return false;
+  }
+  unlink(sock.c_str());
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, sock.c_str(), sock.size() + 1);
+  if (bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || listen(listen_fd_, 64) != 0) {
+    *error = "cannot listen on " + sock + ": " + std::strerror(errno);
+    return false;
+  }
+  On(kind::kHello, [this](Client& c, const wire::Packet& p) {
+    wire::Reader r(p);
+    std::uint32_t pid = r.U32();
+    std::string name = r.Str8();
+    if (r.failed()) return Reply(c, p, wire::Writer{}, 87);
+    c.pid = static_cast<pid_t>(pid);
+    c.name = name.substr(0, 64);
+    c.greeted = true;
+    Reply(c, p, wire::Writer().U32(c.id));
+  });
+  On(kind::kLog, [this](Client& c, const wire::Packet& p) {
+    wire::Reader r(p);
+    std::string text = r.Str8();
+    if (!r.failed()) journal_.Write(c.name.empty() ? "?" : c.name, text);
+  });
+  On(kind::kPing, [this](Client& c, const wire::Packet& p) { Reply(c, p); });
+  On(kind::kShutdown, [this](Client& c, const wire::Packet& p) {
+    journal_.Write("devsim", "shutdown");
+    for (auto& m : modules_) m->OnShutdown();
+    Reply(c, p);
+    Stop();
+  });
+  journal_.Write("devsim", "server started");
+  return true;
+}
+
+void Server::On(std::uint32_t kind, Handler handler) { handlers_[kind] = std::move(handler); }
+
+void Server::Reply(const Client& client, const wire::Packet& request, const wire::Writer& payload,
+                   std::uint32_t status) {
+  wire::Header h{request.header.kind, 0, request.header.seq, status};
+  wire::SendPacket(client.fd, h, payload.bytes());
+}
+
+bool Server::Reply(const PendingReply& pending, const wire::Writer& payload, std::uint32_t status) {
+  Client* c = FindClient(pending.client);
+  if (!c) return false;
+  wire::Header h{pending.kind, 0, pending.seq, status};
+  return wire::SendPacket(c->fd, h, payload.bytes());
+}
+
+std::uint32_t Server::Push(std::uint32_t client, std::uint32_t kind, const wire::Writer& payload) {
+  Client* c = FindClient(client);
+  if (!c) return 0;
+  std::uint32_t seq = next_seq_++;
+  if (next_seq_ == 0) next_seq_ = 1;
+  wire::Header h{kind, seq, 0, 0};
+  return wire::SendPacket(c->fd, h, payload.bytes()) ? seq : 0;
+}
+
+Client* Server::FindClient(std::uint32_t id) {
+  auto it = clients_.find(id);
+  return it == clients_.end() ? nullptr : it->second.get();
+}
+
+Client* Server::FindClientByPid(pid_t pid) {
+  for (auto& [id, c] : clients_)
+    if (c->pid == pid) return c.get();
+  return nullptr;
+}
+
+std::uint64_t Server::At(std::uint64_t device_ms, std::function<void()> fn) {
+  std::uint64_t id = next_timer_++;
+  timers_.emplace(device_ms, Timer{id, std::move(fn)});
+  return id;
+}
+
+void Server::Cancel(std::uint64_t timer) {
+  for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+    if (it->second.id == timer) {
+      timers_.erase(it);
+      return;
+    }
+  }
+}
+
+void Server::Watch(int fd, std::function<void()> fn) { watched_[fd] = std::move(fn); }
+void Server::Unwatch(int fd) { watched_.erase(fd); }
+
+void Server::Accept() {
+  int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
+  if (fd < 0) return;
+  auto c = std::make_unique<Client>();
+  c->id = next_client_++;
+  c->fd = fd;
+  clients_.emplace(c->id, std::move(c));
+}
+
+void Server::Drop(std::uint32_t id) {
+  auto it = clients_.find(id);
+  if (it == clients_.end()) return;
+  for (auto& m : modules_) m->OnClientGone(*it->second);
+  close(it->second->fd);
+  clients_.erase(it);
+}
+
+void Server::Serve(Client& client) {
+  wire::Packet p;
+  if (!wire::RecvPacket(client.fd, p)) {
+    Drop(client.id);
+    return;
+  }
+  const std::string who = client.name.empty() ? "?" : client.name;
+  if (p.header.kind == kind::kInvalid) {
+    // Not even a header: there is no request to answer.
+    journal_.Write("devsim", "dropped a runt packet from " + who);
+    return;
+  }
+  auto it = handlers_.find(p.header.kind);
+  bool needs_hello = p.header.kind >= kind::kWindowFirst && p.header.kind < kind::kToolFirst;
+  if (it == handlers_.end() || (needs_hello && !client.greeted)) {
+    // Refused without harm: the client learns its request was not understood.
+    journal_.Write("devsim", "refused request " + std::to_string(p.header.kind) + " from " + who);
+    wire::Header h{kind::kMalformed, 0, p.header.seq, 87};
+    wire::SendPacket(client.fd, h, {});
+    return;
+  }
+  it->second(client, p);
+}
+
+int Server::PollTimeoutMs() const {
+  if (timers_.empty()) return 1000;
+  std::uint64_t now = ce::clock::NowMs();
+  std::uint64_t due = timers_.begin()->first;
+  if (due <= now) return 0;
+  std::int64_t host_ns = ce::clock::HostNanos(due - now);
+  std::int64_t ms = host_ns / 1000000 + 1;
+  return static_cast<int>(ms > 1000 ? 1000 : ms);
+}
+
+void Server::RunDueTimers() {
+  std::uint64_t now = ce::clock::NowMs();
+  while (!timers_.empty() && timers_.begin()->first <= now) {
+    auto fn = std::move(timers_.begin()->second.fn);
+    timers_.erase(timers_.begin());
+    fn();
+  }
+}
+
+void Server::Run() {
+  std::vector<pollfd> fds;
+  std::vector<std::uint32_t> ids;
+  while (!stopping_) {
+    fds.clear();
+    ids.clear();
+    fds.push_back({listen_fd_, POLLIN, 0});
+    ids.push_back(0);
+    for (auto& [fd, fn] : watched_) {
+      fds.push_back({fd, POLLIN, 0});
+      ids.push_back(0);
+    }
+    size_t first_client = fds.size();
+    for (auto& [id, c] : clients_) {
+      fds.push_back({c->fd, POLLIN, 0});
+      ids.push_back(id);
+    }
+    int n = poll(fds.data(), fds.size(), PollTimeoutMs());
+    if (n < 0 && errno != EINTR) break;
+    RunDueTimers();
+    if (n <= 0) continue;
+    if (fds[0].revents & POLLIN) Accept();
+    for (size_t i = 1; i < first_client; ++i) {
+      if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+        auto it = watched_.find(fds[i].fd);
+        if (it != watched_.end()) {
+          auto fn = it->second;
+          fn();
+        }
+      }
+    }
+    for (size_t i = first_client; i < fds.size() && !stopping_; ++i) {
+      if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      Client* c = FindClient(ids[i]);
+      if (c) Serve(*c);
+    }
+  }
+}
+
+}  // namespace devsim::server

@@ -1,0 +1,120 @@
+// The server core: greeting, refusal of what it does not understand, and surviving clients
+// that vanish mid-conversation.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "core/server.h"
+#include "protocol/kinds.h"
+#include "protocol/paths.h"
+
+namespace {
+
+using devsim::wire::Header;
+using devsim::wire::Packet;
+using devsim::wire::Writer;
+
+class ServerCoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/devsim-core-XXXXXX";
+    root_ = mkdtemp(tmpl);
+    server_ = std::make_unique<devsim::server::Server>(root_);
+    std::string error;
+    ASSERT_TRUE(server_->Start(&error)) << error;
+    thread_ = std::thread([this] { server_->Run(); });
+  }
+  void TearDown() override {
+    int fd = Connect();
+    Call(fd, devsim::kind::kShutdown, Writer{});
+    close(fd);
+    thread_.join();
+    server_.reset();
+    std::filesystem::remove_all(root_);
+  }
+  int Connect() {
+    int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::string path = devsim::paths::Socket(root_);
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    return fd;
+  }
+  Packet Call(int fd, std::uint32_t kind, const Writer& w) {
+    Header h{kind, ++seq_, 0, 0};
+    EXPECT_TRUE(devsim::wire::SendPacket(fd, h, w.bytes()));
+    Packet p;
+    EXPECT_TRUE(devsim::wire::RecvPacket(fd, p));
+    EXPECT_EQ(p.header.reply_to, seq_);
+    return p;
+  }
+  std::string JournalText() {
+    std::ifstream in(devsim::paths::Journal(root_));
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+
+  std::string root_;
+  std::unique_ptr<devsim::server::Server> server_;
+  std::thread thread_;
+  std::uint32_t seq_ = 0;
+};
+
+TEST_F(ServerCoreTest, GreetsAndWritesLogLinesToTheJournal) {
+  int fd = Connect();
+  Packet hello = Call(fd, devsim::kind::kHello, Writer().U32(1234).Str8("tester"));
+  EXPECT_EQ(hello.header.status, 0u);
+  devsim::wire::Reader r(hello);
+  EXPECT_NE(r.U32(), 0u);
+  Header log{devsim::kind::kLog, ++seq_, 0, 0};
+  devsim::wire::SendPacket(fd, log, Writer().Str8("first line\r\nsecond line\r\n").bytes());
+  Call(fd, devsim::kind::kPing, Writer{});  // the log is handled before the ping
+  std::string journal = JournalText();
+  EXPECT_NE(journal.find("tester: first line\n"), std::string::npos) << journal;
+  EXPECT_NE(journal.find("tester: second line\n"), std::string::npos) << journal;
+  close(fd);
+}
+
+TEST_F(ServerCoreTest, RefusesUnknownAndUngreetedRequestsAndGoesOn) {
+  int fd = Connect();
+  // A program's request before its hello is refused.
+  Packet refused = Call(fd, devsim::kind::kWindowFirst, Writer{});
+  EXPECT_EQ(refused.header.kind, devsim::kind::kMalformed);
+  Call(fd, devsim::kind::kHello, Writer().U32(1).Str8("x"));
+  Packet unknown = Call(fd, 0x7FFF, Writer().U32(5));
+  EXPECT_EQ(unknown.header.kind, devsim::kind::kMalformed);
+  // A hello cut short is refused too.
+  Packet short_hello = Call(fd, devsim::kind::kHello, Writer().U8(1));
+  EXPECT_NE(short_hello.header.status, 0u);
+  // A runt packet (shorter than a header) does not upset the server.
+  char runt[3] = {1, 2, 3};
+  send(fd, runt, sizeof runt, 0);
+  Packet pong = Call(fd, devsim::kind::kPing, Writer{});
+  EXPECT_EQ(pong.header.status, 0u);
+  close(fd);
+}
+
+TEST_F(ServerCoreTest, ClientThatVanishesMidRequestLeavesTheServerRunning) {
+  for (int i = 0; i < 5; ++i) {
+    int fd = Connect();
+    Header h{devsim::kind::kHello, 1, 0, 0};
+    devsim::wire::SendPacket(fd, h, Writer().U32(99).Str8("gone").bytes());
+    close(fd);  // without reading the reply
+  }
+  int fd = Connect();
+  Packet pong = Call(fd, devsim::kind::kPing, Writer{});
+  EXPECT_EQ(pong.header.status, 0u);
+  close(fd);
+}
+
+}  // namespace
