@@ -1,0 +1,4 @@
+// Stream drivers, device control and platform services.
+#pragma once
+
+#include <ce/base.h>

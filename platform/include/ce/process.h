@@ -1,0 +1,4 @@
+// Processes, events, waits and modules.
+#pragma once
+
+#include <ce/base.h>
