@@ -1,0 +1,166 @@
+// What the programs draw most: captions, the gomoku window's shapes and stones, and full-screen
+// copies of a page onto the screen.
+#include <ce/gdi.h>
+
+#include <benchmark/benchmark.h>
+
+#include "gdi/font_face.h"
+#include "gdi/screen_target.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using ce::gdi::kScreenHeight;
+using ce::gdi::kScreenWidth;
+
+// The screen with one window owning all of it, and a page-sized memory DC.
+struct Setup {
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight, 0x204060);
+  std::vector<std::uint32_t> owner = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight, 1);
+  HDC window = nullptr;
+  HDC page = nullptr;
+  HBITMAP page_bitmap = nullptr;
+  Setup() {
+    ce::gdi::SetScreen({pixels.data(), owner.data()});
+    ce::gdi::ScreenTarget target;
+    target.window = 1;
+    window = ce::gdi::CreateScreenDC(target);
+    page = CreateCompatibleDC(window);
+    page_bitmap = CreateCompatibleBitmap(window, kScreenWidth, kScreenHeight);
+    SelectObject(page, page_bitmap);
+    RECT all{0, 0, kScreenWidth, kScreenHeight};
+    HBRUSH brush = CreateSolidBrush(RGB(30, 60, 90));
+    FillRect(page, &all, brush);
+    DeleteObject(brush);
+  }
+};
+
+Setup& setup() {
+  static Setup s;
+  return s;
+}
+
+HFONT CaptionFont() {
+  LOGFONTW lf{};
+  lf.lfHeight = 20;
+  lf.lfWeight = FW_NORMAL;
+  lf.lfClipPrecision = 2;
+  lf.lfQuality = 1;
+  lf.lfPitchAndFamily = 0x30;
+  std::memcpy(lf.lfFaceName, u"Arial", sizeof(u"Arial"));
+  return CreateFontIndirectW(&lf);
+}
+
+void DrawCaption(HDC dc) {
+  RECT r{300, 200, 500, 250};
+  DrawTextW(dc, u"Navigation", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void Caption(benchmark::State& state, bool cached) {
+  HDC dc = setup().page;
+  HFONT font = CaptionFont();
+  HGDIOBJ old = SelectObject(dc, font);
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  DrawCaption(dc);  // warms the cache
+  ce::gdi::SetGlyphCacheEnabled(cached);
+  for (auto _ : state) DrawCaption(dc);
+  ce::gdi::SetGlyphCacheEnabled(true);
+  SelectObject(dc, old);
+  DeleteObject(font);
+}
+
+void BM_CaptionCached(benchmark::State& state) { Caption(state, true); }
+void BM_CaptionThroughFreeType(benchmark::State& state) { Caption(state, false); }
+
+// As the shell draws each caption: a font made, selected and deleted around it.
+void BM_CaptionWithItsOwnFont(benchmark::State& state) {
+  HDC dc = setup().page;
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  for (auto _ : state) {
+    HFONT font = CaptionFont();
+    HGDIOBJ old = SelectObject(dc, font);
+    DrawCaption(dc);
+    SelectObject(dc, old);
+    DeleteObject(font);
+  }
+}
+
+// The gomoku window's close spot and border, on the window's DC.
+void BM_Ellipse(benchmark::State& state) {
+  HDC dc = setup().window;
+  HBRUSH brush = CreateSolidBrush(RGB(242, 232, 207));
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(252, 212, 207));
+  HGDIOBJ old_brush = SelectObject(dc, brush), old_pen = SelectObject(dc, pen);
+  for (auto _ : state) Ellipse(dc, 765, 0, 792, 20);
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(brush);
+  DeleteObject(pen);
+}
+
+void BM_RoundRect(benchmark::State& state) {
+  HDC dc = setup().window;
+  HBRUSH brush = CreateSolidBrush(RGB(207, 169, 136));
+  HGDIOBJ old = SelectObject(dc, brush);
+  for (auto _ : state) RoundRect(dc, 2, 2, 798, 454, 8, 8);
+  SelectObject(dc, old);
+  DeleteObject(brush);
+}
+
+// One stone: its mask with MERGEPAINT, then the stone with SRCAND, 27 x 27 each.
+void BM_StonePair(benchmark::State& state) {
+  HDC dc = setup().window;
+  HDC mask = CreateCompatibleDC(dc), stone = CreateCompatibleDC(dc);
+  HBITMAP mask_bm = CreateCompatibleBitmap(dc, 27, 27), stone_bm = CreateCompatibleBitmap(dc, 27, 27);
+  SelectObject(mask, mask_bm);
+  SelectObject(stone, stone_bm);
+  for (auto _ : state) {
+    BitBlt(dc, 202, 33, 27, 27, mask, 0, 0, MERGEPAINT);
+    BitBlt(dc, 202, 33, 27, 27, stone, 0, 0, SRCAND);
+  }
+  DeleteDC(mask);
+  DeleteDC(stone);
+  DeleteObject(mask_bm);
+  DeleteObject(stone_bm);
+}
+
+// A page from its memory DC onto the screen, against copying the framebuffer's bytes.
+void BM_FullScreenBlitToWindow(benchmark::State& state) {
+  Setup& s = setup();
+  for (auto _ : state) BitBlt(s.window, 0, 0, kScreenWidth, kScreenHeight, s.page, 0, 0, SRCCOPY);
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight * 4);
+}
+
+void BM_FullScreenBlitToWholeScreenDc(benchmark::State& state) {
+  Setup& s = setup();
+  HDC screen = GetDC(nullptr);
+  for (auto _ : state) BitBlt(screen, 0, 0, kScreenWidth, kScreenHeight, s.page, 0, 0, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight * 4);
+}
+
+void BM_FramebufferMemcpy(benchmark::State& state) {
+  Setup& s = setup();
+  std::vector<std::uint32_t> from(kScreenWidth * kScreenHeight, 0x102030);
+  for (auto _ : state) {
+    std::memcpy(s.pixels.data(), from.data(), from.size() * 4);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight * 4);
+}
+
+BENCHMARK(BM_CaptionCached);
+BENCHMARK(BM_CaptionThroughFreeType);
+BENCHMARK(BM_CaptionWithItsOwnFont);
+BENCHMARK(BM_Ellipse);
+BENCHMARK(BM_RoundRect);
+BENCHMARK(BM_StonePair);
+BENCHMARK(BM_FullScreenBlitToWindow);
+BENCHMARK(BM_FullScreenBlitToWholeScreenDc);
+BENCHMARK(BM_FramebufferMemcpy);
+
+}  // namespace

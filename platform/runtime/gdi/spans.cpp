@@ -1,0 +1,33 @@
+#include "gdi/spans.h"
+
+namespace ce::gdi {
+
+bool GetDrawTarget(DcObject* dc, DrawTarget* out) {
+  out->surface = dc->surface();
+  if (!out->surface.top) return false;
+  out->origin = dc->origin();
+  out->clip = &dc->DeviceClip();
+  out->window = dc->window();
+  out->owner = dc->screen ? GetScreen().owner : nullptr;
+  if (!out->owner) out->window = 0;
+  return true;
+}
+
+bool Visible(const DrawTarget& t, int x, int y) {
+  for (const RECT& c : *t.clip) {
+    if (c.top > y) break;
+    if (y < c.bottom && x >= c.left && x < c.right) {
+      return !t.window || t.owner[static_cast<std::ptrdiff_t>(y) * kScreenWidth + x] == t.window;
+    }
+  }
+  return false;
+}
+
+std::uint8_t* Scratch(int slot, std::size_t bytes) {
+  static std::vector<std::uint32_t> rows[4];
+  auto& row = rows[slot];
+  if (row.size() * 4 < bytes) row.resize((bytes + 3) / 4);
+  return reinterpret_cast<std::uint8_t*>(row.data());
+}
+
+}  // namespace ce::gdi

@@ -1,0 +1,95 @@
+// Where a DC may draw, as row spans: its clip rectangles and, for a window's DC, the runs of
+// pixels its window owns. Every drawing operation writes through these.
+#pragma once
+
+#include "gdi/dc.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace ce::gdi {
+
+struct DrawTarget {
+  Surface surface;
+  POINT origin{0, 0};                      // surface point of logical (0, 0)
+  const std::vector<RECT>* clip = nullptr;  // surface coordinates, banded
+  std::uint32_t window = 0;                 // 0: no owner check
+  const std::uint32_t* owner = nullptr;     // kScreenWidth per row
+};
+
+// False when the DC has nowhere to draw (no surface memory).
+bool GetDrawTarget(DcObject* dc, DrawTarget* out);
+
+// Whether none of the 16 owners at p is (ours false) or all of them are (ours true) `window`.
+// Compared 4 at a time: the owner map is read by every window drawing operation, and most
+// rows are one long run.
+inline bool OwnerBlockIs(const std::uint32_t* p, std::uint32_t window, bool ours) {
+  using V = std::uint32_t __attribute__((vector_size(16)));
+  V a, b, c, d;
+  std::memcpy(&a, p, 16);
+  std::memcpy(&b, p + 4, 16);
+  std::memcpy(&c, p + 8, 16);
+  std::memcpy(&d, p + 12, 16);
+  V r = ours ? ((a ^ window) | (b ^ window) | (c ^ window) | (d ^ window))
+             : reinterpret_cast<V>((a == window) | (b == window) | (c == window) | (d == window));
+  std::uint64_t lanes[2];
+  std::memcpy(lanes, &r, 16);
+  return (lanes[0] | lanes[1]) == 0;
+}
+
+// The first x in [x, end) whose owner is not (ours true) or is (ours false) `window`; end if none.
+inline int SkipOwners(const std::uint32_t* o, int x, int end, std::uint32_t window, bool ours) {
+  while (x + 16 <= end && OwnerBlockIs(o + x, window, ours)) x += 16;
+  while (x < end && (o[x] == window) == ours) ++x;
+  return x;
+}
+
+// Calls fn(y, a, b) for each run [a, b) of row y within [x0, x1) that the DC's window owns.
+template <class Fn>
+void ForEachSpanInRun(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
+  if (!t.window) {
+    fn(y, x0, x1);
+    return;
+  }
+  const std::uint32_t* o = t.owner + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+  int x = x0;
+  while (x < x1) {
+    int start = SkipOwners(o, x, x1, t.window, false);
+    x = SkipOwners(o, start, x1, t.window, true);
+    if (x > start) fn(y, start, x);
+  }
+}
+
+// Calls fn(y, x0, x1) for each visible run within `rect` (surface coordinates), [x0, x1).
+template <class Fn>
+void ForEachSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
+  for (const RECT& c : *t.clip) {
+    if (c.top >= rect.bottom) break;
+    int top = std::max(c.top, rect.top), bottom = std::min(c.bottom, rect.bottom);
+    int left = std::max(c.left, rect.left), right = std::min(c.right, rect.right);
+    if (top >= bottom || left >= right) continue;
+    for (int y = top; y < bottom; ++y) ForEachSpanInRun(t, y, left, right, fn);
+  }
+}
+
+// The same for one row [x0, x1) of surface row y.
+template <class Fn>
+void ForEachSpanOnRow(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
+  for (const RECT& c : *t.clip) {
+    if (c.top > y) break;
+    if (y >= c.bottom) continue;
+    int left = std::max<int>(c.left, x0), right = std::min<int>(c.right, x1);
+    if (left < right) ForEachSpanInRun(t, y, left, right, fn);
+  }
+}
+
+// Whether surface pixel (x, y) is visible to the DC.
+bool Visible(const DrawTarget& t, int x, int y);
+
+// A reusable scratch row of at least `bytes` bytes, aligned for 32-bit pixels; slot tells
+// concurrent uses within one operation apart.
+std::uint8_t* Scratch(int slot, std::size_t bytes);
+
+}  // namespace ce::gdi

@@ -1,0 +1,318 @@
+#include <ce/gdi.h>
+
+#include <gtest/gtest.h>
+
+#include "gdi/font_face.h"
+#include "gdi/screen_target.h"
+#include "gdi_fixture.h"
+
+#include <string>
+
+namespace {
+
+using gdi_test::Dib;
+
+const COLORREF kPaper = RGB(250, 240, 230);
+const COLORREF kInk = RGB(200, 10, 30);
+
+// A DIB with a caption font selected, the platform's caption LOGFONT.
+class TextFixture : public ::testing::Test {
+ protected:
+  explicit TextFixture(int w = 200, int h = 60) : dib_(w, h, 32) { Reset(); }
+  ~TextFixture() override {
+    SelectObject(dib_.dc, old_);
+    DeleteObject(font_);
+  }
+  void Reset() { dib_.Fill(kPaper); }
+  void UseFont(const char16_t* face, LONG height, LONG weight = FW_NORMAL, BYTE charset = ANSI_CHARSET) {
+    LOGFONTW lf{};
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    lf.lfCharSet = charset;
+    lf.lfClipPrecision = 2;
+    lf.lfQuality = 1;
+    lf.lfPitchAndFamily = 0x30;
+    for (int i = 0; face[i]; ++i) lf.lfFaceName[i] = face[i];
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ previous = SelectObject(dib_.dc, font);
+    if (!old_) old_ = previous;
+    if (font_) DeleteObject(font_);
+    font_ = font;
+    SetTextColor(dib_.dc, kInk);
+    SetBkMode(dib_.dc, TRANSPARENT);
+  }
+  void SetUp() override { UseFont(u"Arial", -20); }
+
+  std::vector<COLORREF> Pixels() const {
+    std::vector<COLORREF> out;
+    for (int y = 0; y < dib_.h; ++y)
+      for (int x = 0; x < dib_.w; ++x) out.push_back(dib_.Get(x, y));
+    return out;
+  }
+  // The bounding box of every pixel that is not the paper; empty when none.
+  RECT Ink() const {
+    RECT box{dib_.w, dib_.h, 0, 0};
+    for (int y = 0; y < dib_.h; ++y) {
+      for (int x = 0; x < dib_.w; ++x) {
+        if (dib_.Get(x, y) == kPaper) continue;
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+    }
+    return box;
+  }
+  SIZE Extent(const char16_t* text) {
+    SIZE size{};
+    EXPECT_TRUE(GetTextExtentPoint32W(dib_.dc, text, static_cast<int>(std::u16string(text).size()), &size));
+    return size;
+  }
+  void TextAt(int x, int y, const char16_t* text) {
+    ASSERT_TRUE(ExtTextOutW(dib_.dc, x, y, 0, nullptr, text, static_cast<UINT>(std::u16string(text).size()), nullptr));
+  }
+
+  Dib dib_;
+  HFONT font_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+TEST_F(TextFixture, DrawTextPlacesTheLineByItsMeasuredExtent) {
+  const char16_t* text = u"Settings";
+  const SIZE size = Extent(text);
+  ASSERT_GT(size.cx, 0);
+  struct Case {
+    UINT format;
+    int x, y;  // where ExtTextOutW must draw the same line
+  };
+  RECT rect{10, 5, 190, 55};
+  const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+  const Case cases[] = {
+      {DT_LEFT | DT_SINGLELINE, 10, 5},
+      {DT_CENTER | DT_VCENTER | DT_SINGLELINE, 10 + (w - size.cx) / 2, 5 + (h - size.cy) / 2},
+      {DT_VCENTER | DT_SINGLELINE, 10, 5 + (h - size.cy) / 2},
+      {DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, 190 - size.cx, 55 - size.cy},
+      {DT_CENTER, 10 + (w - size.cx) / 2, 5},  // vertical placement needs a single line
+  };
+  for (const Case& c : cases) {
+    Reset();
+    RECT r = rect;
+    int height = DrawTextW(dib_.dc, text, -1, &r, c.format);
+    EXPECT_EQ(height, (c.format & (DT_VCENTER | DT_BOTTOM)) && (c.format & DT_SINGLELINE)
+                          ? c.y + size.cy - rect.top
+                          : size.cy);
+    std::vector<COLORREF> drawn = Pixels();
+    Reset();
+    TextAt(c.x, c.y, text);
+    EXPECT_EQ(drawn, Pixels()) << c.format;
+    RECT ink = Ink();
+    EXPECT_GE(ink.left, c.x - 1) << c.format;
+    EXPECT_LE(ink.right, c.x + size.cx + 1) << c.format;
+    EXPECT_GE(ink.top, c.y) << c.format;
+    EXPECT_LE(ink.bottom, c.y + size.cy) << c.format;
+  }
+}
+
+TEST_F(TextFixture, PiecesDrawnAtTheirMeasuredExtentsMakeTheWhole) {
+  TextAt(4, 4, u"Volume");
+  std::vector<COLORREF> whole = Pixels();
+  Reset();
+  int x = 4;
+  for (const char16_t* piece : {u"Vo", u"lu", u"me"}) {
+    TextAt(x, 4, piece);
+    x += Extent(piece).cx;
+  }
+  EXPECT_EQ(whole, Pixels());
+  // GetTextExtentExPointW's partial extents say where each character ends.
+  int fit = -1;
+  int partial[6] = {};
+  SIZE size{};
+  ASSERT_TRUE(GetTextExtentExPointW(dib_.dc, u"Volume", 6, Extent(u"Vol").cx, &fit, partial, &size));
+  EXPECT_EQ(fit, 3);
+  EXPECT_EQ(partial[1], Extent(u"Vo").cx);
+  EXPECT_EQ(partial[5], size.cx);
+  EXPECT_EQ(size.cx, Extent(u"Volume").cx);
+  ASSERT_TRUE(GetTextExtentExPointW(dib_.dc, u"Volume", 6, 0, &fit, nullptr, &size));
+  EXPECT_EQ(fit, 0);
+}
+
+TEST_F(TextFixture, ColourTransparentAndOpaqueBackground) {
+  TextAt(5, 5, u"Mute");
+  // Solid parts are exactly the text colour; edges lie between paper and ink.
+  bool solid = false;
+  for (COLORREF c : Pixels()) {
+    solid |= c == kInk;
+    for (int shift : {0, 8, 16}) {
+      int v = (c >> shift) & 0xFF, lo = std::min((kInk >> shift) & 0xFF, (kPaper >> shift) & 0xFF),
+          hi = std::max((kInk >> shift) & 0xFF, (kPaper >> shift) & 0xFF);
+      ASSERT_TRUE(v >= lo && v <= hi);
+    }
+  }
+  EXPECT_TRUE(solid);
+
+  // OPAQUE fills the whole cell of the text with the background colour, nothing more.
+  Reset();
+  const COLORREF back = RGB(0, 90, 0);
+  SetBkMode(dib_.dc, OPAQUE);
+  SetBkColor(dib_.dc, back);
+  TextAt(5, 5, u"Mute");
+  SIZE size = Extent(u"Mute");
+  for (int y = 0; y < dib_.h; ++y) {
+    for (int x = 0; x < dib_.w; ++x) {
+      bool cell = x >= 5 && x < 5 + size.cx && y >= 5 && y < 5 + size.cy;
+      if (!cell) {
+        ASSERT_EQ(dib_.Get(x, y), kPaper) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(dib_.Get(5, 5), back);
+  EXPECT_EQ(dib_.Get(5 + size.cx - 1, 5 + size.cy - 1), back);
+}
+
+TEST_F(TextFixture, ClippedToTheRectangleUnlessNoClip) {
+  UseFont(u"Arial", -40);
+  RECT r{20, 10, 40, 30};
+  RECT rr = r;
+  DrawTextW(dib_.dc, u"Wide caption", -1, &rr, DT_LEFT | DT_SINGLELINE);
+  RECT ink = Ink();
+  EXPECT_GE(ink.left, r.left);
+  EXPECT_GE(ink.top, r.top);
+  EXPECT_LE(ink.right, r.right);
+  EXPECT_LE(ink.bottom, r.bottom);
+  EXPECT_LT(ink.left, ink.right);
+
+  Reset();
+  rr = r;
+  DrawTextW(dib_.dc, u"Wide caption", -1, &rr, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
+  EXPECT_GT(Ink().right, r.right);
+
+  // ExtTextOutW clips only with ETO_CLIPPED; ETO_OPAQUE fills the rectangle in any mode.
+  Reset();
+  SetBkColor(dib_.dc, RGB(0, 0, 0));
+  ASSERT_TRUE(ExtTextOutW(dib_.dc, 20, 10, ETO_OPAQUE | ETO_CLIPPED, &r, u"Wide", 4, nullptr));
+  ink = Ink();
+  EXPECT_EQ(ink.left, r.left);
+  EXPECT_EQ(ink.top, r.top);
+  EXPECT_EQ(ink.right, r.right);
+  EXPECT_EQ(ink.bottom, r.bottom);
+  Reset();
+  ASSERT_TRUE(ExtTextOutW(dib_.dc, 20, 10, ETO_OPAQUE, nullptr, u"Wide", 4, nullptr));
+  EXPECT_GT(Ink().right, r.right);
+  // Nothing but the fill for an empty text.
+  Reset();
+  ASSERT_TRUE(ExtTextOutW(dib_.dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr));
+  EXPECT_EQ(dib_.Get(20, 10), RGB(0, 0, 0));
+  EXPECT_EQ(dib_.Get(19, 10), kPaper);
+}
+
+TEST_F(TextFixture, CalcRectLengthsAndLines) {
+  SIZE size = Extent(u"Undo");
+  RECT r{7, 9, 100, 100};
+  EXPECT_EQ(DrawTextW(dib_.dc, u"Undo", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_CENTER), size.cy);
+  EXPECT_EQ(r.left, 7);
+  EXPECT_EQ(r.right, 7 + size.cx);
+  EXPECT_EQ(r.bottom, 9 + size.cy);
+  EXPECT_EQ(Ink().left, dib_.w);  // nothing drawn
+
+  // A given length draws that many characters.
+  r = {0, 0, 200, 60};
+  DrawTextW(dib_.dc, u"Undo", 2, &r, DT_SINGLELINE);
+  std::vector<COLORREF> two = Pixels();
+  Reset();
+  DrawTextW(dib_.dc, u"Un", -1, &r, DT_SINGLELINE);
+  EXPECT_EQ(two, Pixels());
+
+  // Without DT_SINGLELINE a line break starts a line one cell lower.
+  Reset();
+  EXPECT_EQ(DrawTextW(dib_.dc, u"A\r\nB", -1, &r, DT_LEFT), 2 * size.cy);
+  std::vector<COLORREF> lines = Pixels();
+  Reset();
+  TextAt(0, 0, u"A");
+  TextAt(0, size.cy, u"B");
+  EXPECT_EQ(lines, Pixels());
+  EXPECT_EQ(DrawTextW(dib_.dc, u"", -1, &r, DT_LEFT), 0);
+  EXPECT_EQ(DrawTextW(dib_.dc, nullptr, -1, &r, DT_LEFT), 0);
+}
+
+TEST_F(TextFixture, WordBreaksAndPrefixes) {
+  SIZE size = Extent(u"One two");
+  RECT r{0, 0, size.cx, 60};
+  EXPECT_EQ(DrawTextW(dib_.dc, u"One two three", -1, &r, DT_WORDBREAK), 2 * size.cy);
+  std::vector<COLORREF> wrapped = Pixels();
+  Reset();
+  TextAt(0, 0, u"One two");
+  TextAt(0, size.cy, u"three");
+  EXPECT_EQ(wrapped, Pixels());
+  RECT calc{0, 0, size.cx - 1, 0};
+  EXPECT_EQ(DrawTextW(dib_.dc, u"One two three", -1, &calc, DT_WORDBREAK | DT_CALCRECT), 3 * size.cy);
+  EXPECT_EQ(calc.right, Extent(u"three").cx);
+
+  // "&" marks a mnemonic and is not shown; "&&" shows one.
+  Reset();
+  r = {0, 0, 200, 60};
+  DrawTextW(dib_.dc, u"&Save && exit", -1, &r, 0);
+  std::vector<COLORREF> marked = Pixels();
+  Reset();
+  DrawTextW(dib_.dc, u"Save & exit", -1, &r, DT_NOPREFIX);
+  EXPECT_EQ(marked, Pixels());
+}
+
+TEST_F(TextFixture, ChineseCaptionWithACjkFont) {
+  // "设置" (settings): each character its own glyph, none the missing-character box.
+  auto draw = [&](const char16_t* text) {
+    Reset();
+    TextAt(2, 2, text);
+    return Pixels();
+  };
+  for (BYTE charset : {GB2312_CHARSET, ANSI_CHARSET}) {
+    UseFont(u"Arial", -24, FW_NORMAL, charset);
+    std::vector<COLORREF> she = draw(u"设"), zhi = draw(u"置"), box = draw(u"\x0378");
+    EXPECT_NE(she, zhi) << int(charset);
+    EXPECT_NE(she, box) << int(charset);
+    EXPECT_NE(zhi, box) << int(charset);
+    draw(u"设置");
+    RECT ink = Ink();
+    EXPECT_GT(ink.right - ink.left, 30) << int(charset);
+  }
+  UseFont(u"宋体", -24);
+  TEXTMETRICW tm{};
+  ASSERT_TRUE(GetTextMetricsW(dib_.dc, &tm));
+  EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, 24);
+}
+
+TEST_F(TextFixture, CachedAndUncachedGlyphsDrawTheSame) {
+  UseFont(u"Arial", -20, FW_BOLD);
+  TextAt(3, 3, u"Navigation 导航");
+  std::vector<COLORREF> cached = Pixels();
+  ce::gdi::SetGlyphCacheEnabled(false);
+  Reset();
+  TextAt(3, 3, u"Navigation 导航");
+  ce::gdi::SetGlyphCacheEnabled(true);
+  EXPECT_EQ(cached, Pixels());
+}
+
+TEST(TextOnScreen, WindowTextLandsOnlyOnItsPixels) {
+  gdi_test::TestScreen screen;
+  screen.Own({100, 100, 300, 160}, 4);
+  screen.Own({100, 100, 150, 160}, 9);  // covered on the left
+  ce::gdi::ScreenTarget target;
+  target.window = 4;
+  target.origin = {100, 100};
+  HDC dc = ce::gdi::CreateScreenDC(target);
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  RECT r{0, 0, 200, 60};
+  DrawTextW(dc, u"MMMMMMMMMM", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+  bool drawn = false;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      if (!screen.Pixel(x, y)) continue;
+      ASSERT_EQ(screen.owner[y * 800 + x], 4u) << x << "," << y;
+      drawn = true;
+    }
+  }
+  EXPECT_TRUE(drawn);
+  ce::gdi::DeleteScreenDC(dc);
+}
+
+}  // namespace
