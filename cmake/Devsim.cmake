@@ -67,6 +67,12 @@ function(devsim_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
+# With the fuzzers on, all code carries libFuzzer's coverage hooks, so that the libraries the
+# targets call are explored and not only the targets themselves.
+if(DEVSIM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # libFuzzer targets: each .cpp in the calling folder's fuzz/ folder becomes fuzz_<stem>.
 function(devsim_fuzzers)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -77,6 +83,7 @@ function(devsim_fuzzers)
   foreach(src ${srcs})
     get_filename_component(stem ${src} NAME_WE)
     add_executable(fuzz_${stem} ${src})
+    devsim_strict(fuzz_${stem})
     target_compile_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(fuzz_${stem} PRIVATE ${ARG_LIBS})

@@ -25,19 +25,21 @@ bool SendPacket(int fd, const Header& header, const std::vector<std::uint8_t>& p
 }
 
 bool RecvPacket(int fd, Packet& out) {
-  static thread_local std::vector<std::uint8_t> buffer(kMaxPacket);
+  // Plain storage, not a vector: it must outlive the thread's other objects, since static
+  // destructors (a program's global objects) may still talk to the server at exit.
+  alignas(8) static thread_local std::uint8_t buffer[kMaxPacket];
   ssize_t n;
   do {
-    n = recv(fd, buffer.data(), buffer.size(), MSG_TRUNC);
+    n = recv(fd, buffer, sizeof(buffer), MSG_TRUNC);
   } while (n < 0 && errno == EINTR);
   if (n <= 0) return false;
-  if (static_cast<std::size_t>(n) > buffer.size() || static_cast<std::size_t>(n) < sizeof(Header)) {
+  if (static_cast<std::size_t>(n) > sizeof(buffer) || static_cast<std::size_t>(n) < sizeof(Header)) {
     out = Packet{};
     out.header.kind = 0;  // malformed: the caller refuses kind 0
     return true;
   }
-  std::memcpy(&out.header, buffer.data(), sizeof(Header));
-  out.payload.assign(buffer.data() + sizeof(Header), buffer.data() + n);
+  std::memcpy(&out.header, buffer, sizeof(Header));
+  out.payload.assign(buffer + sizeof(Header), buffer + n);
   return true;
 }
 

@@ -45,8 +45,10 @@ class Writer {
   }
   Writer& Str8(std::string_view s) { return Bytes(s.data(), static_cast<std::uint32_t>(s.size())); }
   Writer& Raw(const void* data, std::size_t size) {
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    bytes_.insert(bytes_.end(), p, p + size);
+    if (size == 0) return *this;
+    const std::size_t old = bytes_.size();
+    bytes_.resize(old + size);
+    std::memcpy(bytes_.data() + old, data, size);
     return *this;
   }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }

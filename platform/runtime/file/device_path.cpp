@@ -1,0 +1,134 @@
+#include "file/device_path.h"
+
+#include <ce/wstr.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "base/utf.h"
+
+namespace ce::file {
+namespace {
+
+// The simulator keeps its runtime files (socket, registry, journal) here; the device never
+// sees it.
+constexpr std::u16string_view kSimulatorFolder = u".devsim";
+
+bool ValidName(std::u16string_view name, bool wildcards) {
+  for (WCHAR c : name) {
+    if (c < 0x20 || c == u'"' || c == u'/' || c == u':' || c == u'<' || c == u'>' || c == u'|') {
+      return false;
+    }
+    if ((c == u'*' || c == u'?') && !wildcards) return false;
+  }
+  return true;
+}
+
+bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (towlower(a[i]) != towlower(b[i])) return false;
+  }
+  return true;
+}
+
+struct Entry {
+  bool exists = false;
+  bool is_dir = false;
+  std::string name;
+};
+
+Entry Stat(const std::string& folder, const std::string& name) {
+  struct stat st {};
+  Entry e;
+  if (stat((folder + "/" + name).c_str(), &st) == 0) {
+    e.exists = true;
+    e.is_dir = S_ISDIR(st.st_mode);
+    e.name = name;
+  }
+  return e;
+}
+
+// The entry of `folder` that `name` names: an exact match, else the first case-insensitive
+// one in byte order, so that the choice does not depend on the directory's order.
+Entry Lookup(const std::string& folder, std::u16string_view name) {
+  std::string wanted = ToUtf8(name);
+  Entry exact = Stat(folder, wanted);
+  if (exact.exists) return exact;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return {};
+  std::string best;
+  while (dirent* d = readdir(dir)) {
+    std::string_view n = d->d_name;
+    if (n == "." || n == "..") continue;
+    if (SameName(n, name) && (best.empty() || n < best)) best = n;
+  }
+  closedir(dir);
+  if (best.empty()) return {};
+  return Stat(folder, best);
+}
+
+}  // namespace
+
+bool SameName(std::string_view host_name, std::u16string_view device_name) {
+  return EqualNoCase(FromUtf8(host_name), device_name);
+}
+
+DWORD Resolve(const WCHAR* device_path, HostPath* out, bool wildcard_leaf) {
+  return ResolveIn(std::getenv("DEVSIM_ROOT"), device_path, out, wildcard_leaf);
+}
+
+DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool wildcard_leaf) {
+  *out = HostPath{};
+  if (!device_path) return ERROR_INVALID_PARAMETER;
+  if (!*device_path) return ERROR_PATH_NOT_FOUND;
+  if (!root || !*root) return ERROR_PATH_NOT_FOUND;
+
+  std::vector<std::u16string_view> parts;
+  std::u16string_view rest(device_path);
+  while (!rest.empty()) {
+    size_t cut = rest.find(u'\\');
+    std::u16string_view part = rest.substr(0, cut);
+    rest = cut == std::u16string_view::npos ? std::u16string_view{} : rest.substr(cut + 1);
+    if (part.empty() || part == u".") continue;
+    if (part == u"..") return ERROR_INVALID_NAME;
+    parts.push_back(part);
+  }
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (!ValidName(parts[i], wildcard_leaf && i + 1 == parts.size())) return ERROR_INVALID_NAME;
+  }
+  if (!parts.empty() && EqualNoCase(parts[0], kSimulatorFolder)) return ERROR_ACCESS_DENIED;
+
+  std::string folder = root;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (parts.empty()) {
+    out->path = out->folder = folder;
+    out->exists = out->is_dir = out->is_root = true;
+    return ERROR_SUCCESS;
+  }
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    Entry e = Lookup(folder, parts[i]);
+    if (!e.exists || !e.is_dir) return ERROR_PATH_NOT_FOUND;
+    folder += "/" + e.name;
+  }
+  struct stat st {};
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
+
+  out->folder = folder;
+  out->in_root = parts.size() == 1;
+  out->leaf = std::u16string(parts.back());
+  if (wildcard_leaf) {
+    out->path = folder + "/" + ToUtf8(out->leaf);
+    return ERROR_SUCCESS;
+  }
+  Entry leaf = Lookup(folder, parts.back());
+  out->exists = leaf.exists;
+  out->is_dir = leaf.is_dir;
+  out->path = folder + "/" + (leaf.exists ? leaf.name : ToUtf8(out->leaf));
+  return ERROR_SUCCESS;
+}
+
+}  // namespace ce::file

@@ -1,0 +1,34 @@
+// From a device path to the host file it names under the device root (DEVSIM_ROOT).
+#pragma once
+
+#include <ce/base.h>
+
+#include <string>
+#include <string_view>
+
+namespace ce::file {
+
+struct HostPath {
+  std::string path;    // the host path: the existing entry, or the new name in its folder
+  std::string folder;  // the host folder that holds it (the root for the root itself)
+  std::u16string leaf; // the last component as given (empty for the root)
+  bool exists = false;
+  bool is_dir = false;
+  bool is_root = false;
+  bool in_root = false;  // the last component lies directly in the root
+};
+
+// Resolves `device_path`. Each component is matched case-insensitively against the folder's
+// entries (an exact match first); a last component that does not exist keeps its case.
+// With `wildcard_leaf`, the last component may hold * and ?, and is not looked up.
+// Returns 0, or the error: ERROR_PATH_NOT_FOUND (no root, a missing folder on the way),
+// ERROR_INVALID_NAME (a ".." component, a character no name may hold), ERROR_ACCESS_DENIED
+// (the simulator's own folder).
+DWORD Resolve(const WCHAR* device_path, HostPath* out, bool wildcard_leaf = false);
+// The same below a given device root (the server resolves for the device it serves).
+DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool wildcard_leaf = false);
+
+// Case-insensitive equality of a host (UTF-8) name and a device name.
+bool SameName(std::string_view host_name, std::u16string_view device_name);
+
+}  // namespace ce::file

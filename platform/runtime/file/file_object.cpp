@@ -1,0 +1,98 @@
+#include "file/file_object.h"
+
+#include <ce/file.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "file/host_error.h"
+
+namespace ce::file {
+
+FileObject::~FileObject() { close(fd_); }
+
+BOOL FileObject::Read(void* buffer, DWORD size, DWORD* done) {
+  if (!(access_ & GENERIC_READ)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  auto* out = static_cast<char*>(buffer);
+  DWORD total = 0;
+  while (total < size) {
+    ssize_t n = read(fd_, out + total, size - total > INT_MAX ? INT_MAX : size - total);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      SetLastErrorFromErrno();
+      return FALSE;
+    }
+    if (n == 0) break;
+    total += static_cast<DWORD>(n);
+    *done = total;
+  }
+  return TRUE;
+}
+
+BOOL FileObject::Write(const void* data, DWORD size, DWORD* done) {
+  if (!(access_ & GENERIC_WRITE)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  auto* in = static_cast<const char*>(data);
+  DWORD total = 0;
+  while (total < size) {
+    ssize_t n = write(fd_, in + total, size - total > INT_MAX ? INT_MAX : size - total);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      SetLastErrorFromErrno();
+      return FALSE;
+    }
+    total += static_cast<DWORD>(n);
+    *done = total;
+  }
+  return TRUE;
+}
+
+BOOL FileObject::Seek(LONGLONG distance, DWORD method, ULONGLONG* position) {
+  off_t from;
+  if (method == FILE_BEGIN) {
+    from = 0;
+  } else if (method == FILE_CURRENT) {
+    from = lseek(fd_, 0, SEEK_CUR);
+  } else if (method == FILE_END) {
+    struct stat st {};
+    from = fstat(fd_, &st) == 0 ? st.st_size : -1;
+  } else {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (from < 0) {
+    SetLastErrorFromErrno();
+    return FALSE;
+  }
+  if ((distance < 0 && -distance > from) || (distance > 0 && distance > INT64_MAX - from)) {
+    SetLastError(distance < 0 ? ERROR_NEGATIVE_SEEK : ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  off_t target = lseek(fd_, from + distance, SEEK_SET);
+  if (target < 0) {
+    SetLastErrorFromErrno();
+    return FALSE;
+  }
+  *position = static_cast<ULONGLONG>(target);
+  return TRUE;
+}
+
+BOOL FileObject::Size(ULONGLONG* size) {
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) {
+    SetLastErrorFromErrno();
+    return FALSE;
+  }
+  *size = static_cast<ULONGLONG>(st.st_size);
+  return TRUE;
+}
+
+}  // namespace ce::file

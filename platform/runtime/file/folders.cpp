@@ -1,0 +1,50 @@
+// Creating and removing folders; attributes.
+#include <ce/file.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "file/device_path.h"
+#include "file/host_error.h"
+
+namespace {
+
+BOOL Fail(DWORD error) {
+  SetLastError(error);
+  return FALSE;
+}
+
+}  // namespace
+
+BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
+  ce::file::HostPath host;
+  if (DWORD error = ce::file::Resolve(path, &host)) return Fail(error);
+  if (host.exists) return Fail(ERROR_ALREADY_EXISTS);
+  if (mkdir(host.path.c_str(), 0777) != 0) return Fail(ce::file::ErrorFromErrno(errno));
+  return TRUE;
+}
+
+BOOL RemoveDirectoryW(LPCWSTR path) {
+  ce::file::HostPath host;
+  if (DWORD error = ce::file::Resolve(path, &host)) return Fail(error);
+  if (!host.exists) return Fail(ERROR_FILE_NOT_FOUND);
+  if (host.is_root) return Fail(ERROR_ACCESS_DENIED);
+  if (!host.is_dir) return Fail(ERROR_DIRECTORY);
+  if (rmdir(host.path.c_str()) != 0) {
+    return Fail(errno == EEXIST ? ERROR_DIR_NOT_EMPTY : ce::file::ErrorFromErrno(errno));
+  }
+  return TRUE;
+}
+
+DWORD GetFileAttributesW(LPCWSTR path) {
+  ce::file::HostPath host;
+  DWORD error = ce::file::Resolve(path, &host);
+  if (!error && !host.exists) error = ERROR_FILE_NOT_FOUND;
+  if (error) {
+    SetLastError(error);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  return host.is_dir ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+}
