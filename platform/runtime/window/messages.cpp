@@ -1,0 +1,114 @@
+// Posting, sending, getting and dispatching messages.
+#include <ce/window.h>
+
+#include "base/device_clock.h"
+#include "window/message_queue.h"
+#include "window/server_link.h"
+#include "window/timers.h"
+#include "window/window_record.h"
+
+using namespace ce::win;
+
+namespace {
+
+using devsim::wire::Writer;
+
+Writer MessagePayload(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Writer w;
+  w.U32(IdOf(hwnd)).U32(message).U64(static_cast<std::uint64_t>(wparam)).I64(static_cast<std::int64_t>(lparam));
+  return w;
+}
+
+// The character a key gives, or 0.
+WCHAR CharOfKey(WPARAM vk) {
+  if (vk >= 'A' && vk <= 'Z') return static_cast<WCHAR>(vk - 'A' + 'a');
+  if (vk >= '0' && vk <= '9') return static_cast<WCHAR>(vk);
+  switch (vk) {
+    case VK_RETURN: return u'\r';
+    case VK_ESCAPE: return 0x1B;
+    case VK_BACK: return 0x08;
+    case VK_TAB: return u'\t';
+    case VK_SPACE: return u' ';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!hwnd || Find(hwnd)) {
+    Queued q;
+    q.msg = MSG{hwnd, message, wparam, lparam, static_cast<DWORD>(ce::clock::NowMs()), Queue().last_pen};
+    Queue().posted.push_back(q);
+    return TRUE;
+  }
+  if (!Link()) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  return Request(devsim::kind::kWindowPost, MessagePayload(hwnd, message, wparam, lparam)) ? TRUE : FALSE;
+}
+
+LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (Find(hwnd)) return CallProc(hwnd, message, wparam, lparam);
+  if (!hwnd || !Link()) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  // While the other program works on it, sends made to this one are answered.
+  devsim::wire::Packet reply;
+  if (!Request(devsim::kind::kWindowSend, MessagePayload(hwnd, message, wparam, lparam), &reply,
+               ce::link::WaitMode::kDispatchSends))
+    return 0;
+  devsim::wire::Reader r(reply);
+  std::int64_t result = r.I64();
+  return r.failed() ? 0 : static_cast<LRESULT>(result);
+}
+
+void PostQuitMessage(int exit_code) {
+  Queue().quit = true;
+  Queue().quit_code = exit_code;
+}
+
+BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT first, UINT last) {
+  if (!msg) return -1;
+  NextMessage(msg, hwnd, first, last, true, true);
+  return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
+  if (!msg) return FALSE;
+  return NextMessage(msg, hwnd, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE : FALSE;
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+  if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+  WCHAR ch = CharOfKey(msg->wParam);
+  if (!ch) return FALSE;
+  // The character comes right after its key.
+  Queued q;
+  q.msg = MSG{msg->hwnd, WM_CHAR, ch, msg->lParam, msg->time, msg->pt};
+  Queue().posted.push_front(q);
+  return TRUE;
+}
+
+LRESULT DispatchMessageW(const MSG* msg) {
+  if (!msg) return 0;
+  if (msg->message == WM_TIMER && msg->lParam != 0) {
+    auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+    if (TimerProcKnown(proc)) proc(msg->hwnd, WM_TIMER, msg->wParam, static_cast<DWORD>(ce::clock::NowMs()));
+    return 0;
+  }
+  if (!msg->hwnd) return 0;
+  return CallProc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse_ms, TIMERPROC proc) {
+  if (hwnd && !Find(hwnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  return AddTimer(hwnd, id, elapse_ms, proc);
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) { return RemoveTimer(hwnd, id) ? TRUE : FALSE; }

@@ -1,0 +1,69 @@
+// The owner map in the shared screen and the invalidation of what changes hands.
+#include <algorithm>
+#include <cstring>
+
+#include "window/window_area.h"
+
+namespace devsim::server::window {
+namespace {
+
+// Beyond this many rectangles a window is sent the box around them.
+constexpr std::size_t kMaxPushedRects = 256;
+
+}  // namespace
+
+void WindowArea::PushInvalidate(std::uint32_t id, const std::vector<Rect>& rects) {
+  const Window* w = model_.Find(id);
+  if (!w || rects.empty()) return;
+  if (w->owner == kServerOwner) {
+    std::uint32_t* pixels = server_.screen().pixels();
+    const std::uint32_t* owner = server_.screen().owner();
+    if (!pixels || !owner) return;
+    for (const Rect& r : rects) FillOwned(pixels, owner, id, r, kTaskBarColour);
+    server_.screen().Touch();
+    return;
+  }
+  wire::Writer out;
+  out.U32(id);
+  if (rects.size() > kMaxPushedRects) {
+    Rect box = rects.front();
+    for (const Rect& r : rects) {
+      box = Rect{std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                 std::max(box.bottom, r.bottom)};
+    }
+    out.U32(1).I32(box.left).I32(box.top).I32(box.right).I32(box.bottom);
+  } else {
+    out.U32(static_cast<std::uint32_t>(rects.size()));
+    for (const Rect& r : rects) out.I32(r.left).I32(r.top).I32(r.right).I32(r.bottom);
+  }
+  server_.Push(w->owner, kind::kWindowInvalidated, out);
+}
+
+void WindowArea::HoldScreen(bool held) {
+  screen_held_ = held;
+  std::uint32_t* shared = server_.screen().owner();
+  if (!shared) return;
+  if (held) {
+    std::memset(shared, 0, next_map_.size() * sizeof(std::uint32_t));
+    return;
+  }
+  // Every visible pixel changes hands back, so every window is invalidated.
+  Refresh();
+}
+
+void WindowArea::Refresh() {
+  std::uint32_t* shared = server_.screen().owner();
+  if (!shared || screen_held_) return;
+  model_.ComputeOwnerMap(next_map_.data());
+  auto gained = GainedAreas(shared, next_map_.data(), WindowModel::kWidth, WindowModel::kHeight);
+  std::memcpy(shared, next_map_.data(), next_map_.size() * sizeof(std::uint32_t));
+  for (std::uint32_t id : whole_) {
+    const Window* w = model_.Find(id);
+    if (w && w->visible) gained[id] = {w->rect};
+  }
+  whole_.clear();
+  for (auto& [id, rects] : gained) PushInvalidate(id, rects);
+  if (!gained.empty()) server_.screen().Touch();
+}
+
+}  // namespace devsim::server::window
