@@ -1,0 +1,114 @@
+#include <ce/process.h>
+
+#include "process/waitable.h"
+#include "protocol/process_kinds.h"
+
+namespace {
+
+using devsim::wire::Writer;
+
+constexpr DWORD kDeviceInfoSize = 60;  // sizeof(SHELLEXECUTEINFO) on the device
+// hInstApp values: above 32 for success, else the reason.
+constexpr ULONG_PTR kStartedInstance = 33;
+
+class ProcessObject : public ce::process::WaitableObject {
+ public:
+  explicit ProcessObject(std::uint32_t pid) : pid_(pid) {}
+  std::uint32_t pid() const { return pid_; }
+
+  DWORD Wait(DWORD milliseconds) override {
+    devsim::wire::Packet reply;
+    if (DWORD error = ce::process::Request(devsim::kind::kProcessWait, Writer().U32(pid_).U32(milliseconds), &reply)) {
+      SetLastError(error);
+      return WAIT_FAILED;
+    }
+    devsim::wire::Reader r(reply);
+    DWORD result = r.U32();
+    if (r.failed()) {
+      SetLastError(ERROR_INVALID_DATA);
+      return WAIT_FAILED;
+    }
+    return result;
+  }
+
+ private:
+  std::uint32_t pid_;
+};
+
+bool IsOpenVerb(LPCWSTR verb) {
+  if (!verb || !*verb) return true;
+  const char16_t* open = u"open";
+  for (int i = 0; i < 4; ++i) {
+    char16_t c = verb[i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+    if (c != open[i]) return false;
+  }
+  return verb[4] == 0;
+}
+
+// A terminated string no longer than `limit`; nothing when longer.
+bool Bounded(LPCWSTR text, size_t limit, std::u16string_view* out) {
+  size_t n = 0;
+  if (text)
+    while (n <= limit && text[n]) ++n;
+  if (n > limit) return false;
+  *out = text ? std::u16string_view(text, n) : std::u16string_view{};
+  return true;
+}
+
+BOOL Fail(SHELLEXECUTEINFOW* info, DWORD error) {
+  info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<ULONG_PTR>(error < 32 ? error : 0));
+  SetLastError(error);
+  return FALSE;
+}
+
+}  // namespace
+
+BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
+  if (!info) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (info->fMask & SEE_MASK_NOCLOSEPROCESS) info->hProcess = nullptr;
+  if ((info->cbSize != kDeviceInfoSize && info->cbSize != sizeof(SHELLEXECUTEINFOW)) || !IsOpenVerb(info->lpVerb)) {
+    return Fail(info, ERROR_INVALID_PARAMETER);
+  }
+  std::u16string_view file, parameters;
+  if (!Bounded(info->lpFile, MAX_PATH, &file) || file.empty()) return Fail(info, ERROR_FILE_NOT_FOUND);
+  if (!Bounded(info->lpParameters, 32 * 1024, &parameters)) return Fail(info, ERROR_INVALID_PARAMETER);
+
+  devsim::wire::Packet reply;
+  if (DWORD error = ce::process::Request(devsim::kind::kProcessStart, Writer().Str16(file).Str16(parameters), &reply)) {
+    return Fail(info, error);
+  }
+  devsim::wire::Reader r(reply);
+  std::uint32_t pid = r.U32();
+  if (r.failed()) return Fail(info, ERROR_INVALID_DATA);
+  info->hInstApp = reinterpret_cast<HINSTANCE>(kStartedInstance);
+  if (info->fMask & SEE_MASK_NOCLOSEPROCESS) {
+    info->hProcess = ce::kernel::AddHandle(std::make_unique<ProcessObject>(pid));
+  }
+  return TRUE;
+}
+
+BOOL GetExitCodeProcess(HANDLE process, LPDWORD exit_code) {
+  auto* object = ce::kernel::LookupHandleAs<ProcessObject>(process);
+  if (!object) return FALSE;
+  if (!exit_code) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  devsim::wire::Packet reply;
+  if (DWORD error = ce::process::Request(devsim::kind::kProcessExitCode, Writer().U32(object->pid()), &reply)) {
+    SetLastError(error);
+    return FALSE;
+  }
+  devsim::wire::Reader r(reply);
+  DWORD code = r.U32();
+  if (r.failed()) {
+    SetLastError(ERROR_INVALID_DATA);
+    return FALSE;
+  }
+  *exit_code = code;
+  return TRUE;
+}

@@ -1,0 +1,23 @@
+// Kernel objects a program can wait on (events, processes); the objects live in the server.
+#pragma once
+
+#include <ce/base.h>
+
+#include <cstdint>
+
+#include "kernel/handles.h"
+#include "protocol/wire.h"
+
+namespace ce::process {
+
+class WaitableObject : public ce::kernel::KernelObject {
+ public:
+  // WAIT_OBJECT_0, WAIT_TIMEOUT, or WAIT_FAILED with the last error set.
+  virtual DWORD Wait(DWORD milliseconds) = 0;
+};
+
+// One request to the server's event or process area: 0, or the error it gave
+// (ERROR_NOT_SUPPORTED without a device server).
+DWORD Request(std::uint32_t kind, const devsim::wire::Writer& payload, devsim::wire::Packet* reply);
+
+}  // namespace ce::process

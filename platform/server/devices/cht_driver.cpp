@@ -1,0 +1,39 @@
+#include "devices/cht_driver.h"
+
+#include <string>
+
+#include "devices/status_codes.h"
+
+namespace devsim::server::devices {
+namespace {
+
+class ChtHandle : public DeviceHandle {
+ public:
+  ChtHandle(Journal& journal, ChtDriver& driver) : DeviceHandle(journal, "CHT1"), driver_(driver) {}
+  IoReply IoControl(const IoRequest& request) override { return driver_.Control(*this, request); }
+
+ private:
+  ChtDriver& driver_;
+};
+
+bool KnownCode(std::uint32_t code) { return code == 25 || code == 26 || code == 30; }
+
+}  // namespace
+
+std::unique_ptr<DeviceHandle> ChtDriver::Open(Journal& journal) { return std::make_unique<ChtHandle>(journal, *this); }
+
+IoReply ChtDriver::Control(DeviceHandle& handle, const IoRequest& request) {
+  if (!KnownCode(request.code)) return handle.DeviceHandle::IoControl(request);
+  IoReply reply;
+  const std::string code = "IOCTL " + std::to_string(request.code);
+  if ((request.has_in && !request.in.empty()) || (request.has_out && request.out_size)) {
+    reply.status = status::kInvalidParameter;
+    handle.Log(code + " refused: the code takes no buffers");
+    return reply;
+  }
+  ++received_[request.code];
+  handle.Log(code);
+  return reply;
+}
+
+}  // namespace devsim::server::devices

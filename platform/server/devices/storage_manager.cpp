@@ -1,0 +1,117 @@
+#include "devices/storage_manager.h"
+
+#include "devices/journal_text.h"
+#include "devices/services_settings.h"
+#include "devices/status_codes.h"
+
+namespace devsim::server::devices {
+namespace {
+
+constexpr char16_t kPartition[] = u"part00";
+
+class StoreHandle : public DeviceHandle {
+ public:
+  explicit StoreHandle(Journal& journal) : DeviceHandle(journal, "StoreMgr\\DSK1") {}
+};
+
+class PartitionHandle : public DeviceHandle {
+ public:
+  explicit PartitionHandle(Journal& journal) : DeviceHandle(journal, "StoreMgr\\DSK1\\part00") {}
+};
+
+bool SameAscii(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool StorageManager::IsStoreHandle(const DeviceHandle& handle) {
+  return dynamic_cast<const StoreHandle*>(&handle) != nullptr;
+}
+
+bool StorageManager::IsPartitionHandle(const DeviceHandle& handle) {
+  return dynamic_cast<const PartitionHandle*>(&handle) != nullptr;
+}
+
+bool StorageManager::FailsBySetting(const char* call) const {
+  // "fail = dismount, format" names the calls that fail.
+  const std::string list = ServicesSettings::Load(root_).Get("storage", "fail", "");
+  std::string word;
+  for (std::size_t i = 0; i <= list.size(); ++i) {
+    const char c = i < list.size() ? list[i] : ',';
+    if (c == ',' || c == ' ' || c == '\t') {
+      if (word == call) return true;
+      word.clear();
+    } else {
+      word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+  }
+  return false;
+}
+
+std::uint32_t StorageManager::OpenStore(Journal& journal, std::unique_ptr<DeviceHandle>* store, std::string* why) {
+  if (FailsBySetting("open")) {
+    *why = "failed by setting";
+    return status::kGenFailure;
+  }
+  *store = std::make_unique<StoreHandle>(journal);
+  return status::kOk;
+}
+
+std::uint32_t StorageManager::OpenPartition(DeviceHandle& store, const std::u16string& name,
+                                            std::unique_ptr<DeviceHandle>* partition) {
+  const std::string shown = Printable(name);
+  if (FailsBySetting("partition")) {
+    store.Log("open partition " + shown + " failed by setting");
+    return status::kGenFailure;
+  }
+  if (!SameAscii(name, kPartition)) {
+    store.Log("open partition " + shown + " failed: no such partition");
+    return status::kFileNotFound;
+  }
+  store.Log("open partition " + shown);
+  *partition = std::make_unique<PartitionHandle>(store.journal());
+  return status::kOk;
+}
+
+std::uint32_t StorageManager::Dismount(DeviceHandle& partition) {
+  if (FailsBySetting("dismount")) {
+    partition.Log("dismount failed by setting");
+    return status::kGenFailure;
+  }
+  partition.Log(mounted_ ? "dismount" : "dismount: was not mounted");
+  mounted_ = false;
+  return status::kOk;
+}
+
+std::uint32_t StorageManager::Mount(DeviceHandle& partition) {
+  if (FailsBySetting("mount")) {
+    partition.Log("mount failed by setting");
+    return status::kGenFailure;
+  }
+  partition.Log(mounted_ ? "mount: was mounted" : "mount");
+  mounted_ = true;
+  return status::kOk;
+}
+
+std::uint32_t StorageManager::Format(DeviceHandle& partition, std::uint8_t type, bool automatic) {
+  const std::string what = "format (type " + std::to_string(type) + ", auto " + (automatic ? "1" : "0") + ")";
+  if (FailsBySetting("format")) {
+    partition.Log(what + " failed by setting");
+    return status::kGenFailure;
+  }
+  if (mounted_) {
+    partition.Log(what + " refused: the partition is mounted");
+    return status::kSharingViolation;
+  }
+  ++formats_;
+  partition.Log(what);
+  return status::kOk;
+}
+
+}  // namespace devsim::server::devices

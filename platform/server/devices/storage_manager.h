@@ -1,0 +1,43 @@
+// The storage manager: the store "DSK1:" (opened as "\StoreMgr\DSK1:") with its one partition
+// "part00". The partition is notional: dismounting, formatting and mounting it change only its
+// state here and leave the device's files as they are. A mounted partition cannot be formatted.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "devices/device_handle.h"
+
+namespace devsim::server::devices {
+
+class StorageManager {
+ public:
+  // "DSK1:" (the name after "\StoreMgr\", upper case) is the only store.
+  static bool IsStore(const std::string& upper_name) { return upper_name == "DSK1:"; }
+
+  explicit StorageManager(std::string root) : root_(std::move(root)) {}
+
+  // Each returns 0 or an error code, writing its journal line (the store's open leaves that to
+  // its caller, giving the reason of a failure in *why); the [storage] settings make a call fail.
+  std::uint32_t OpenStore(Journal& journal, std::unique_ptr<DeviceHandle>* store, std::string* why);
+  std::uint32_t OpenPartition(DeviceHandle& store, const std::u16string& name, std::unique_ptr<DeviceHandle>* partition);
+  std::uint32_t Dismount(DeviceHandle& partition);
+  std::uint32_t Mount(DeviceHandle& partition);
+  std::uint32_t Format(DeviceHandle& partition, std::uint8_t type, bool automatic);
+
+  static bool IsStoreHandle(const DeviceHandle& handle);
+  static bool IsPartitionHandle(const DeviceHandle& handle);
+
+  bool mounted() const { return mounted_; }
+  int formats() const { return formats_; }
+
+ private:
+  bool FailsBySetting(const char* call) const;
+
+  std::string root_;
+  bool mounted_ = true;
+  int formats_ = 0;
+};
+
+}  // namespace devsim::server::devices

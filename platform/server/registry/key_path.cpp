@@ -1,0 +1,44 @@
+#include "registry/key_path.h"
+
+#include "protocol/registry_kinds.h"
+
+namespace devsim::server::registry {
+namespace {
+
+char16_t Fold(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 0x20);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 0x20);
+  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<char16_t>(c + 0x20);
+  if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);
+  if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);
+  return c;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::u16string_view>> SplitKeyPath(std::u16string_view path) {
+  if (path.size() > kind::kRegMaxPathChars) return std::nullopt;
+  if (!path.empty() && path.front() == u'\\') path.remove_prefix(1);
+  if (!path.empty() && path.back() == u'\\') path.remove_suffix(1);
+  std::vector<std::u16string_view> parts;
+  if (path.empty()) return parts;
+  for (;;) {
+    size_t cut = path.find(u'\\');
+    std::u16string_view part = path.substr(0, cut);
+    if (part.empty() || part.size() > kind::kRegMaxComponentChars) return std::nullopt;
+    parts.push_back(part);
+    if (cut == std::u16string_view::npos) break;
+    path.remove_prefix(cut + 1);
+  }
+  return parts;
+}
+
+bool SameName(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace devsim::server::registry

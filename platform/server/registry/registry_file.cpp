@@ -1,0 +1,250 @@
+#include "registry/registry_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "base/utf.h"
+
+namespace devsim::server::registry {
+namespace {
+
+constexpr std::string_view kMagic = "devsim-registry 1";
+
+std::uint32_t Crc32(std::string_view bytes) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+std::string Escape(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '%' || c == '\t' || c == '\n' || c == '\r') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return std::nullopt;
+    int hi = HexDigit(text[i + 1]), lo = HexDigit(text[i + 2]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out += static_cast<char>(hi * 16 + lo);
+    i += 2;
+  }
+  return out;
+}
+
+std::optional<std::vector<std::uint8_t>> FromHex(std::string_view hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::vector<std::uint8_t> out(hex.size() / 2);
+  for (size_t i = 0; i < out.size(); ++i) {
+    int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+  }
+  return out;
+}
+
+std::string ToHex(const std::vector<std::uint8_t>& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (std::uint8_t b : bytes) {
+    out += digits[b >> 4];
+    out += digits[b & 15];
+  }
+  return out;
+}
+
+std::optional<std::uint32_t> ParseRoot(std::string_view name) {
+  auto same = [&](std::string_view want) {
+    if (name.size() != want.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+      char c = name[i];
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+      if (c != want[i]) return false;
+    }
+    return true;
+  };
+  if (same("HKCU") || same("HKEY_CURRENT_USER")) return kCurrentUser;
+  if (same("HKLM") || same("HKEY_LOCAL_MACHINE")) return kLocalMachine;
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> ParseDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (v > 0xFFFFFFFFu) return std::nullopt;
+  return static_cast<std::uint32_t>(v);
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    size_t cut = line.find('\t');
+    fields.push_back(line.substr(0, cut));
+    if (cut == std::string_view::npos) return fields;
+    line.remove_prefix(cut + 1);
+  }
+}
+
+// One key or value line into the store; FALSE when it cannot be read.
+bool ApplyLine(std::string_view line, bool escaped, Store* store) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::vector<std::string_view> fields = SplitTabs(line);
+  // A key alone: no other field, or only empty ones.
+  bool key_alone = true;
+  for (size_t i = 1; i < fields.size(); ++i) key_alone = key_alone && fields[i].empty();
+  if (!key_alone && fields.size() != 4) return false;
+  std::optional<std::string> path_text = escaped ? Unescape(fields[0]) : std::string(fields[0]);
+  if (!path_text) return false;
+  std::string_view path = *path_text;
+  size_t cut = path.find('\\');
+  auto root = ParseRoot(path.substr(0, cut));
+  if (!root) return false;
+  std::u16string key = cut == std::string_view::npos ? u"" : ce::FromUtf8(path.substr(cut + 1));
+  if (!Store::ValidKey(*root, key)) return false;
+  if (key_alone) {
+    store->CreateKey(*root, key);
+    return true;
+  }
+  std::optional<std::string> name = escaped ? Unescape(fields[1]) : std::string(fields[1]);
+  auto type = ParseDecimal(fields[2]);
+  auto data = FromHex(fields[3]);
+  if (!name || !type || !data) return false;
+  return store->Set(*root, key, ce::FromUtf8(*name), Value{*type, std::move(*data)});
+}
+
+}  // namespace
+
+std::string SerializeData(const Store& store) {
+  std::string text = std::string(kMagic) + "\n";
+  std::size_t lines = 1;
+  for (auto [root, prefix] : {std::pair{kCurrentUser, "HKCU"}, std::pair{kLocalMachine, "HKLM"}}) {
+    store.ForEachKey(root, [&](const std::u16string& path, const std::vector<NamedValue>& values) {
+      std::string key = prefix;
+      if (!path.empty()) key += "\\" + Escape(ce::ToUtf8(path));
+      text += key + "\n";
+      ++lines;
+      for (const NamedValue& v : values) {
+        text += key + "\t" + Escape(ce::ToUtf8(v.name)) + "\t" + std::to_string(v.value.type) + "\t" +
+                ToHex(v.value.data) + "\n";
+        ++lines;
+      }
+    });
+  }
+  char trailer[64];
+  std::snprintf(trailer, sizeof trailer, "end\t%zu\t%08x\n", lines, Crc32(text));
+  return text + trailer;
+}
+
+bool ParseData(std::string_view text, Store* store, std::string* why) {
+  auto fail = [&](std::string reason) {
+    store->Clear();
+    *why = std::move(reason);
+    return false;
+  };
+  if (text.empty() || text.back() != '\n') return fail("it is cut short");
+  size_t trailer_at = text.rfind('\n', text.size() - 2);
+  if (trailer_at == std::string_view::npos) return fail("it has no end line");
+  std::string_view body = text.substr(0, trailer_at + 1);
+  std::vector<std::string_view> trailer = SplitTabs(text.substr(trailer_at + 1, text.size() - trailer_at - 2));
+  if (trailer.size() != 3 || trailer[0] != "end") return fail("it has no end line");
+  char crc_text[16];
+  std::snprintf(crc_text, sizeof crc_text, "%08x", Crc32(body));
+  if (trailer[2] != crc_text) return fail("its checksum does not match");
+  std::vector<std::string_view> lines;
+  for (std::string_view rest = body; !rest.empty();) {
+    size_t cut = rest.find('\n');
+    lines.push_back(rest.substr(0, cut));
+    rest.remove_prefix(cut + 1);
+  }
+  if (std::to_string(lines.size()) != trailer[1]) return fail("its line count does not match");
+  if (lines.empty() || lines[0] != kMagic) return fail("it is not a registry file of this simulator");
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (!ApplyLine(lines[i], true, store)) return fail("line " + std::to_string(i + 1) + " cannot be read");
+  }
+  return true;
+}
+
+int ParseSeed(std::string_view text, Store* store) {
+  int bad = 0;
+  while (!text.empty()) {
+    size_t cut = text.find('\n');
+    std::string_view line = text.substr(0, cut);
+    text.remove_prefix(cut == std::string_view::npos ? text.size() : cut + 1);
+    std::string_view trimmed = line;
+    if (!trimmed.empty() && trimmed.back() == '\r') trimmed.remove_suffix(1);
+    if (trimmed.empty()) continue;
+    if (!ApplyLine(trimmed, false, store)) ++bad;
+  }
+  return bad;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* why) {
+  std::string temp = path + ".tmp";
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    *why = "cannot write " + temp + ": " + std::strerror(errno);
+    return false;
+  }
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      *why = "cannot write " + temp + ": " + std::strerror(errno);
+      close(fd);
+      unlink(temp.c_str());
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0) {
+    *why = "cannot replace " + path + ": " + std::strerror(errno);
+    unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace devsim::server::registry

@@ -1,0 +1,109 @@
+// registry.dat and registry.seed: what goes in comes back byte for byte, and a damaged file
+// is told from a good one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "registry/registry_file.h"
+#include "registry/store.h"
+
+namespace devsim::server::registry {
+namespace {
+
+// Everything a store holds, as comparable text.
+std::string Dump(const Store& store) {
+  std::string out;
+  for (std::uint32_t root : {kCurrentUser, kLocalMachine}) {
+    store.ForEachKey(root, [&](const std::u16string& path, const std::vector<NamedValue>& values) {
+      out += std::to_string(root) + " [" + std::string(path.begin(), path.end()) + "]\n";
+      for (const NamedValue& v : values) {
+        out += "  " + std::to_string(v.name.size()) + ":";
+        for (char16_t c : v.name) out += std::to_string(c) + ",";
+        out += " type " + std::to_string(v.value.type) + " data";
+        for (auto b : v.value.data) out += " " + std::to_string(b);
+        out += "\n";
+      }
+    });
+  }
+  return out;
+}
+
+void Fill(Store& store) {
+  store.Set(kCurrentUser, u"RoRirovove\\Volume", u"Volume", Value{1, {1, 0, 0, 0}});
+  store.Set(kCurrentUser, u"RoRirovove\\NaviReg", u"NaviPath", Value{4, {'\\', 0, 'S', 0, 'D', 0}});
+  store.Set(kCurrentUser, u"RoRirovove\\NaviReg", u"", Value{0, {}});
+  // Names holding the characters the file uses itself, and text beyond ASCII.
+  store.Set(kCurrentUser, u"Odd\\t%b\u00e9\u4e2d", u"tab\there%41\nline\r", Value{3, {0, 255, 9, 10}});
+  store.CreateKey(kLocalMachine, u"HARDWARE\\DEVICEMAP\\TOUCH");
+  store.Set(kLocalMachine, u"", u"AtTheRoot", Value{0xFFFFFFFF, {7}});
+}
+
+TEST(RegistryFile, DataComesBackExactly) {
+  Store original;
+  Fill(original);
+  std::string text = SerializeData(original);
+  Store loaded;
+  std::string why;
+  ASSERT_TRUE(ParseData(text, &loaded, &why)) << why;
+  EXPECT_EQ(Dump(loaded), Dump(original));
+  EXPECT_TRUE(loaded.KeyExists(kLocalMachine, u"HARDWARE\\DEVICEMAP\\TOUCH"));
+  // Saving again gives the same file: nothing drifts from one start to the next.
+  EXPECT_EQ(SerializeData(loaded), text);
+}
+
+TEST(RegistryFile, ADamagedFileIsRefusedAndLeavesTheStoreEmpty) {
+  Store original;
+  Fill(original);
+  const std::string good = SerializeData(original);
+  std::string flipped = good;
+  flipped[good.size() / 2] ^= 0x01;
+  std::string wrong_count = good;
+  wrong_count.replace(wrong_count.rfind("\t", wrong_count.rfind("\t") - 1) + 1, 1, "9");
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"cut short", good.substr(0, good.size() - 5)},
+      {"cut at a line", good.substr(0, good.find('\n', 30) + 1)},
+      {"a byte changed", flipped},
+      {"a line count changed", wrong_count},
+      {"the seed format", "HKCU\\a\tb\t4\t01000000\n"},
+      {"binary junk", std::string("\x00\x01\xff\n\x7f", 5)},
+  };
+  for (const Case& c : cases) {
+    Store store;
+    store.Set(kCurrentUser, u"stale", u"v", Value{4, {1, 0, 0, 0}});
+    std::string why;
+    EXPECT_FALSE(ParseData(c.text, &store, &why)) << c.what;
+    EXPECT_FALSE(why.empty()) << c.what;
+    EXPECT_EQ(Dump(store), Dump(Store{})) << c.what;
+  }
+}
+
+TEST(RegistryFile, SeedLinesAreReadAndBadOnesCounted) {
+  const std::string seed =
+      "HKLM\\System\\StorageManager\\Profiles\\SDMemory\tFolder\t1\t530044004d004d00430000000\n"  // odd hex
+      "HKLM\\System\\StorageManager\\Profiles\\SDMemory\tFolder\t1\t5300440000\r\n"
+      "HKCU\\ControlPanel\\Volume\tMute\t4\t07000000\n"
+      "HKEY_CURRENT_USER\\ControlPanel\\Volume\tKey\t4\t02000100\n"
+      "HKCU\\Empty\\Key\n"
+      "HKLM\\Also\\Empty\t\t\t\n"
+      "\n"
+      "HKCR\\Software\tv\t4\t00000000\n"  // unknown root
+      "HKCU\\a\tv\tfour\t00000000\n"      // type not a number
+      "HKCU\\a\tv\t4\n"                   // too few fields
+      "HKCU\\a\\\\b\tv\t4\t00000000\n";   // empty component
+  Store store;
+  EXPECT_EQ(ParseSeed(seed, &store), 5);
+  EXPECT_EQ(store.Get(kLocalMachine, u"System\\StorageManager\\Profiles\\SDMemory", u"Folder"),
+            (Value{1, {0x53, 0, 0x44, 0, 0}}));
+  EXPECT_EQ(store.Get(kCurrentUser, u"ControlPanel\\Volume", u"Mute"), (Value{4, {7, 0, 0, 0}}));
+  EXPECT_EQ(store.Get(kCurrentUser, u"ControlPanel\\Volume", u"Key"), (Value{4, {2, 0, 1, 0}}));
+  EXPECT_TRUE(store.KeyExists(kCurrentUser, u"Empty\\Key"));
+  EXPECT_TRUE(store.KeyExists(kLocalMachine, u"Also\\Empty"));
+  EXPECT_FALSE(store.KeyExists(kCurrentUser, u"a"));
+}
+
+}  // namespace
+}  // namespace devsim::server::registry
