@@ -1,0 +1,42 @@
+// A connection to a device server for the devsim tool, the viewer and the scenario tests:
+// requests and their replies, nothing else (tool requests need no hello).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "protocol/wire.h"
+
+namespace devsim::tool {
+
+class ToolClient {
+ public:
+  ToolClient() = default;
+  ToolClient(const ToolClient&) = delete;
+  ToolClient& operator=(const ToolClient&) = delete;
+  ~ToolClient();
+
+  // FALSE (with a message on stderr unless quiet) when no server runs for the root.
+  bool Connect(const std::string& root, bool quiet = false);
+  bool connected() const { return fd_ >= 0; }
+  void Close();
+  // Sends a request and waits up to timeout_ms (host ms; -1: forever) for its reply. FALSE when
+  // refused, timed out or the server went away; `reply` then tells which (see last_failure).
+  bool Call(std::uint32_t kind, const wire::Writer& payload, wire::Packet* reply, int timeout_ms = -1);
+
+  enum class Failure { kNone, kRefused, kUnknownRequest, kTimedOut, kGone };
+  Failure last_failure() const { return failure_; }
+  // The reply's status of the last refused request (an error code of the platform).
+  std::uint32_t last_status() const { return status_; }
+
+ private:
+  int fd_ = -1;
+  std::uint32_t seq_ = 0;
+  Failure failure_ = Failure::kNone;
+  std::uint32_t status_ = 0;
+};
+
+// "refused (status 2)", "timed out", "the device server is gone"
+std::string Describe(const ToolClient& client);
+
+}  // namespace devsim::tool

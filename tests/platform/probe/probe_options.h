@@ -1,0 +1,31 @@
+// What a probe window does, from its command line:
+//   CLASS [--rect L,T,R,B] [--color RRGGBB] [--talk PEER] [--on-tap hide|box|invalidate=CLASS]
+//         [--timers] [--clock]
+// Every message it handles is written to the journal as "CLASS: what".
+#pragma once
+
+#include <ce/base.h>
+
+#include <string>
+
+namespace probe {
+
+enum class OnTap { kNothing, kHide, kBox, kInvalidate };
+
+struct Options {
+  std::u16string class_name;
+  bool full_screen = true;
+  RECT rect{0, 0, 0, 0};
+  bool fill = false;
+  COLORREF color = 0;       // as RGB()
+  std::u16string talk_to;   // the peer's class for the send and post exchange
+  OnTap on_tap = OnTap::kNothing;
+  std::u16string invalidate;  // the class of the window a tap invalidates
+  bool timers = false;      // the timer-priority sequence
+  bool clock = false;       // writes its GetTickCount at start
+};
+
+// FALSE for a command line it does not understand.
+bool ParseOptions(const std::u16string& command_line, Options* out);
+
+}  // namespace probe
