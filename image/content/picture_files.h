@@ -1,0 +1,15 @@
+// Picture file encodings of a canvas: JPEG for the skins, 24-bit BMP for the card pictures.
+#pragma once
+
+#include "content/canvas.h"
+#include "content/image_files.h"
+
+namespace image {
+
+// Baseline JPEG, full colour resolution (no chroma subsampling) so that icon edges stay clean.
+Bytes EncodeJpeg(const Canvas& canvas, int quality);
+
+// Uncompressed 24-bit bottom-up BMP.
+Bytes EncodeBmp24(const Canvas& canvas);
+
+}  // namespace image
