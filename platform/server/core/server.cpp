@@ -9,12 +9,17 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "base/device_clock.h"
 #include "protocol/kinds.h"
 #include "protocol/paths.h"
 
 namespace devsim::server {
+namespace {
+// A program that falls this far behind in reading is taken for hung and disconnected.
+constexpr std::size_t kMaxOutboxBytes = 16 * 1024 * 1024;
+}  // namespace
 
 Server::Server(std::string root) : root_(std::move(root)) {}
 
@@ -83,26 +88,62 @@ bool Server::Start(std::string* error) {
 
 void Server::On(std::uint32_t kind, Handler handler) { handlers_[kind] = std::move(handler); }
 
+void Server::SendTo(Client& client, const wire::Header& header, const std::vector<std::uint8_t>& payload) {
+  if (client.broken) return;
+  std::vector<std::uint8_t> packet(sizeof(header) + payload.size());
+  std::memcpy(packet.data(), &header, sizeof(header));
+  if (!payload.empty()) std::memcpy(packet.data() + sizeof(header), payload.data(), payload.size());
+  if (packet.size() > wire::kMaxPacket) {
+    journal_.Write("devsim", "dropped an oversized packet to " + client.name);
+    return;
+  }
+  client.outbox_bytes += packet.size();
+  client.outbox.push_back(std::move(packet));
+  if (client.outbox_bytes > kMaxOutboxBytes) {
+    journal_.Write("devsim", (client.name.empty() ? std::string("?") : client.name) +
+                                 " stopped reading; disconnected");
+    client.broken = true;
+    return;
+  }
+  Flush(client);
+}
+
+void Server::Flush(Client& client) {
+  while (!client.outbox.empty() && !client.broken) {
+    const std::vector<std::uint8_t>& packet = client.outbox.front();
+    ssize_t n = send(client.fd, packet.data(), packet.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // POLLOUT resumes it
+    if (n < 0) {
+      client.broken = true;
+      return;
+    }
+    client.outbox_bytes -= packet.size();
+    client.outbox.pop_front();
+  }
+}
+
 void Server::Reply(const Client& client, const wire::Packet& request, const wire::Writer& payload,
                    std::uint32_t status) {
-  wire::Header h{request.header.kind, 0, request.header.seq, status};
-  wire::SendPacket(client.fd, h, payload.bytes());
+  Client* c = FindClient(client.id);
+  if (!c) return;
+  SendTo(*c, wire::Header{request.header.kind, 0, request.header.seq, status}, payload.bytes());
 }
 
 bool Server::Reply(const PendingReply& pending, const wire::Writer& payload, std::uint32_t status) {
   Client* c = FindClient(pending.client);
-  if (!c) return false;
-  wire::Header h{pending.kind, 0, pending.seq, status};
-  return wire::SendPacket(c->fd, h, payload.bytes());
+  if (!c || c->broken) return false;
+  SendTo(*c, wire::Header{pending.kind, 0, pending.seq, status}, payload.bytes());
+  return !c->broken;
 }
 
 std::uint32_t Server::Push(std::uint32_t client, std::uint32_t kind, const wire::Writer& payload) {
   Client* c = FindClient(client);
-  if (!c) return 0;
+  if (!c || c->broken) return 0;
   std::uint32_t seq = next_seq_++;
   if (next_seq_ == 0) next_seq_ = 1;
-  wire::Header h{kind, seq, 0, 0};
-  return wire::SendPacket(c->fd, h, payload.bytes()) ? seq : 0;
+  SendTo(*c, wire::Header{kind, seq, 0, 0}, payload.bytes());
+  return c->broken ? 0 : seq;
 }
 
 Client* Server::FindClient(std::uint32_t id) {
@@ -143,6 +184,13 @@ void Server::Accept() {
   clients_.emplace(c->id, std::move(c));
 }
 
+void Server::DropBroken() {
+  std::vector<std::uint32_t> broken;
+  for (auto& [id, c] : clients_)
+    if (c->broken) broken.push_back(id);
+  for (std::uint32_t id : broken) Drop(id);
+}
+
 void Server::Drop(std::uint32_t id) {
   auto it = clients_.find(id);
   if (it == clients_.end()) return;
@@ -168,8 +216,7 @@ void Server::Serve(Client& client) {
   if (it == handlers_.end() || (needs_hello && !client.greeted)) {
     // Refused without harm: the client learns its request was not understood.
     journal_.Write("devsim", "refused request " + std::to_string(p.header.kind) + " from " + who);
-    wire::Header h{kind::kMalformed, 0, p.header.seq, 87};
-    wire::SendPacket(client.fd, h, {});
+    SendTo(client, wire::Header{kind::kMalformed, 0, p.header.seq, 87}, {});
     return;
   }
   it->second(client, p);
@@ -208,13 +255,18 @@ void Server::Run() {
     }
     size_t first_client = fds.size();
     for (auto& [id, c] : clients_) {
-      fds.push_back({c->fd, POLLIN, 0});
+      short events = POLLIN;
+      if (!c->outbox.empty()) events |= POLLOUT;
+      fds.push_back({c->fd, events, 0});
       ids.push_back(id);
     }
     int n = poll(fds.data(), fds.size(), PollTimeoutMs());
     if (n < 0 && errno != EINTR) break;
     RunDueTimers();
-    if (n <= 0) continue;
+    if (n <= 0) {
+      DropBroken();
+      continue;
+    }
     if (fds[0].revents & POLLIN) Accept();
     for (size_t i = 1; i < first_client; ++i) {
       if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
@@ -226,10 +278,17 @@ void Server::Run() {
       }
     }
     for (size_t i = first_client; i < fds.size() && !stopping_; ++i) {
-      if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       Client* c = FindClient(ids[i]);
-      if (c) Serve(*c);
+      if (!c) continue;
+      if (fds[i].revents & POLLOUT) Flush(*c);
+      if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) Serve(*c);
     }
+    DropBroken();
+  }
+  // What is still queued goes out before the sockets close (the shutdown's own reply, say).
+  for (auto& [id, c] : clients_) {
+    pollfd pfd{c->fd, POLLOUT, 0};
+    while (!c->outbox.empty() && !c->broken && poll(&pfd, 1, 100) > 0) Flush(*c);
   }
 }
 

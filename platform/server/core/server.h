@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,11 @@ struct Client {
   pid_t pid = 0;     // host pid the client gave in its hello; 0 until then
   std::string name;  // program name, for the journal
   bool greeted = false;
+  // Packets the client's socket had no room for yet, sent as it drains: the server never
+  // blocks on one client that has stopped reading.
+  std::deque<std::vector<std::uint8_t>> outbox;
+  std::size_t outbox_bytes = 0;
+  bool broken = false;  // to be dropped at the end of this round
 };
 
 // A request whose reply is sent later (a wait, a send to another program, an input ack).
@@ -98,6 +104,10 @@ class Server {
   void Accept();
   void Serve(Client& client);
   void Drop(std::uint32_t id);
+  void DropBroken();
+  // Sends now when the socket has room, else queues; a client too far behind is dropped.
+  void SendTo(Client& client, const wire::Header& header, const std::vector<std::uint8_t>& payload);
+  void Flush(Client& client);
   void RunDueTimers();
   int PollTimeoutMs() const;
 

@@ -118,3 +118,30 @@ TEST_F(ServerCoreTest, ClientThatVanishesMidRequestLeavesTheServerRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+// A client that stops reading must not stall the server for everyone else.
+TEST_F(ServerCoreTest, AClientThatStopsReadingDoesNotBlockTheOthers) {
+  int stalled = Connect();
+  Call(stalled, devsim::kind::kHello, Writer().U32(7).Str8("stalled"));
+  // Far more pings than its socket holds replies for; it reads none of them.
+  std::vector<std::uint8_t> none;
+  for (int i = 0; i < 20000; ++i) {
+    Header h{devsim::kind::kPing, 100000u + static_cast<std::uint32_t>(i), 0, 0};
+    ASSERT_TRUE(devsim::wire::SendPacket(stalled, h, none));
+  }
+  int other = Connect();
+  Packet pong = Call(other, devsim::kind::kPing, Writer{});
+  EXPECT_EQ(pong.header.status, 0u);
+  // The stalled client still gets every reply, in order, once it reads again.
+  for (int i = 0; i < 20000; ++i) {
+    Packet p;
+    ASSERT_TRUE(devsim::wire::RecvPacket(stalled, p));
+    ASSERT_EQ(p.header.reply_to, 100000u + static_cast<std::uint32_t>(i));
+  }
+  close(stalled);
+  close(other);
+}
+
+}  // namespace
