@@ -3,6 +3,10 @@
 # Strict warnings for the project's own code.
 function(devsim_strict target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 at -O3 reports overlaps and over-reads inside libstdc++'s own string and vector
+  # code that cannot happen (known false positives): they stay warnings there, not errors.
+  target_compile_options(${target} PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-error=restrict -Wno-error=stringop-overread>)
 endfunction()
 
 # A static library made of every .cpp directly in (and below, excluding tests/, fuzz/ and
