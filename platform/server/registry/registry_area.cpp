@@ -2,6 +2,8 @@
 
 #include <ce/base.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -84,6 +86,8 @@ class RegistryArea : public Module {
   }
 
   void Load() {
+    // The areas load before the server starts, which is what makes the folder otherwise.
+    mkdir(paths::StateDir(server_.root()).c_str(), 0755);
     const std::string data_path = paths::Registry(server_.root());
     if (auto text = ReadWholeFile(data_path)) {
       std::string why;
