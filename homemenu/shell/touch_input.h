@@ -1,0 +1,16 @@
+// The pen: press, move and release over the cells, with the debounce that follows a release.
+#pragma once
+
+#include <ce/base.h>
+
+LRESULT OnLButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT OnLButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT OnMouseMove(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT OnTimer(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+void PressCell(HWND window, LPARAM lParam);
+void TrackPress(HWND window, LPARAM lParam);
+void ActivateTouchedCell(HWND window, LPARAM lParam);
+
+// False when the navigator still runs and the touched cell is refused (after its box).
+bool NavigatorGuard(HWND window, int hit);
