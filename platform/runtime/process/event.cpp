@@ -14,18 +14,7 @@ class EventObject : public ce::process::WaitableObject {
   std::uint32_t id() const { return id_; }
 
   DWORD Wait(DWORD milliseconds) override {
-    devsim::wire::Packet reply;
-    if (DWORD error = ce::process::Request(devsim::kind::kEventWait, Writer().U32(id_).U32(milliseconds), &reply)) {
-      SetLastError(error);
-      return WAIT_FAILED;
-    }
-    devsim::wire::Reader r(reply);
-    DWORD result = r.U32();
-    if (r.failed()) {
-      SetLastError(ERROR_INVALID_DATA);
-      return WAIT_FAILED;
-    }
-    return result;
+    return ce::process::WaitInServer(devsim::kind::kEventWait, id_, milliseconds);
   }
 
   BOOL Close() override {

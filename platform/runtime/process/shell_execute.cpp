@@ -17,18 +17,7 @@ class ProcessObject : public ce::process::WaitableObject {
   std::uint32_t pid() const { return pid_; }
 
   DWORD Wait(DWORD milliseconds) override {
-    devsim::wire::Packet reply;
-    if (DWORD error = ce::process::Request(devsim::kind::kProcessWait, Writer().U32(pid_).U32(milliseconds), &reply)) {
-      SetLastError(error);
-      return WAIT_FAILED;
-    }
-    devsim::wire::Reader r(reply);
-    DWORD result = r.U32();
-    if (r.failed()) {
-      SetLastError(ERROR_INVALID_DATA);
-      return WAIT_FAILED;
-    }
-    return result;
+    return ce::process::WaitInServer(devsim::kind::kProcessWait, pid_, milliseconds);
   }
 
  private:

@@ -17,6 +17,21 @@ DWORD Request(std::uint32_t kind, const devsim::wire::Writer& payload, devsim::w
   return p.header.status != 0 ? p.header.status : ERROR_INVALID_PARAMETER;
 }
 
+DWORD WaitInServer(std::uint32_t kind, std::uint32_t id, DWORD milliseconds) {
+  devsim::wire::Packet reply;
+  if (DWORD error = Request(kind, devsim::wire::Writer().U32(id).U32(milliseconds), &reply)) {
+    SetLastError(error);
+    return WAIT_FAILED;
+  }
+  devsim::wire::Reader r(reply);
+  DWORD result = r.U32();
+  if (r.failed()) {
+    SetLastError(ERROR_INVALID_DATA);
+    return WAIT_FAILED;
+  }
+  return result;
+}
+
 }  // namespace ce::process
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
