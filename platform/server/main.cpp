@@ -8,6 +8,7 @@
 
 #include "areas.h"
 #include "core/server.h"
+#include "core/terminate_signal.h"
 #include "protocol/paths.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   devsim::server::Server server(root);
   devsim::server::RegisterAreas(server);
+  devsim::server::TerminateSignal terminate(server);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "devsim-server: %s\n", error.c_str());

@@ -78,7 +78,12 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL fail_if_exists);
 BOOL MoveFileW(LPCWSTR from, LPCWSTR to);
 BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES security);
 BOOL RemoveDirectoryW(LPCWSTR path);
+// A file carries FILE_ATTRIBUTE_ARCHIVE until it is given other attributes, a folder
+// FILE_ATTRIBUTE_DIRECTORY alone; a file with none reports FILE_ATTRIBUTE_NORMAL.
 DWORD GetFileAttributesW(LPCWSTR path);
+// READONLY, HIDDEN, SYSTEM and ARCHIVE are kept; FILE_ATTRIBUTE_NORMAL alone clears them.
+// A folder stays a folder. The attributes follow a moved file; a copy starts archived.
+BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes);
 
 // The last component may hold the wildcards * and ?; matching ignores case. The entries come
 // in name order; a trailing ".*" also matches names without an extension.

@@ -15,5 +15,7 @@ inline std::string Registry(const std::string& root) { return StateDir(root) + "
 inline std::string RegistrySeed(const std::string& root) { return StateDir(root) + "/registry.seed"; }
 inline std::string DeviceId(const std::string& root) { return StateDir(root) + "/deviceid.bin"; }
 inline std::string Services(const std::string& root) { return StateDir(root) + "/services.ini"; }
+// The file attributes that differ from their defaults.
+inline std::string Attributes(const std::string& root) { return StateDir(root) + "/attributes"; }
 
 }  // namespace devsim::paths

@@ -104,6 +104,7 @@ DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool 
 
   std::string folder = root;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  out->root = folder;
   if (parts.empty()) {
     out->path = out->folder = folder;
     out->exists = out->is_dir = out->is_root = true;

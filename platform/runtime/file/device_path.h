@@ -9,6 +9,7 @@
 namespace ce::file {
 
 struct HostPath {
+  std::string root;    // the device root it lies below, without a trailing "/"
   std::string path;    // the host path: the existing entry, or the new name in its folder
   std::string folder;  // the host folder that holds it (the root for the root itself)
   std::u16string leaf; // the last component as given (empty for the root)

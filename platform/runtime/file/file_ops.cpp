@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/utf.h"
+#include "file/attribute_store.h"
 #include "file/device_path.h"
 #include "file/host_error.h"
 #include "file/share_locks.h"
@@ -37,6 +38,8 @@ BOOL DeleteFileW(LPCWSTR path) {
   if (host.is_dir) return Fail(ERROR_ACCESS_DENIED);
   if (OpenAnywhere(host.path)) return Fail(ERROR_SHARING_VIOLATION);
   if (unlink(host.path.c_str()) != 0) return Fail(ce::file::ErrorFromErrno(errno));
+  // Its attributes go with it (the delete stands even when the store cannot be written).
+  ce::file::ForgetAttributes(host);
   return TRUE;
 }
 
@@ -74,6 +77,9 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL fail_if_exists) {
     DeleteFileW(to);
     return Fail(error);
   }
+  // A copy is a new file: archived, whatever its source or the file it replaced carried.
+  ce::file::HostPath copy;
+  if (ce::file::Resolve(to, &copy) == ERROR_SUCCESS) ce::file::ForgetAttributes(copy);
   return TRUE;
 }
 
@@ -94,5 +100,7 @@ BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
   if (renameat2(AT_FDCWD, source.path.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) != 0) {
     return Fail(errno == EEXIST ? ERROR_ALREADY_EXISTS : ce::file::ErrorFromErrno(errno));
   }
+  // The file has moved; its attributes go with it, though the move stands if they cannot.
+  ce::file::MoveAttributes(source, destination);
   return TRUE;
 }

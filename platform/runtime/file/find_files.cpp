@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/utf.h"
+#include "file/attribute_store.h"
 #include "file/device_path.h"
 #include "kernel/handles.h"
 
@@ -58,12 +59,14 @@ FILETIME ToFileTime(const timespec& t) {
   return FILETIME{static_cast<DWORD>(v), static_cast<DWORD>(v >> 32)};
 }
 
-bool MakeEntry(const std::string& folder, const char* host_name, const std::u16string& name,
-               WIN32_FIND_DATAW* out) {
+bool MakeEntry(const ce::file::HostPath& folder, const ce::file::AttributeTable& attributes, const char* host_name,
+               const std::u16string& name, WIN32_FIND_DATAW* out) {
   struct stat st {};
-  if (name.size() >= MAX_PATH || stat((folder + "/" + host_name).c_str(), &st) != 0) return false;
+  const std::string path = folder.folder + "/" + host_name;
+  if (name.size() >= MAX_PATH || stat(path.c_str(), &st) != 0) return false;
   *out = WIN32_FIND_DATAW{};
-  out->dwFileAttributes = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+  out->dwFileAttributes =
+      ce::file::AttributesOf(attributes, ce::file::AttributeKey(folder.root, path), S_ISDIR(st.st_mode));
   out->ftCreationTime = ToFileTime(st.st_ctim);
   out->ftLastAccessTime = ToFileTime(st.st_atim);
   out->ftLastWriteTime = ToFileTime(st.st_mtim);
@@ -95,6 +98,7 @@ HANDLE FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW data) {
     return INVALID_HANDLE_VALUE;
   }
   auto find = std::make_unique<FindObject>();
+  const ce::file::AttributeTable attributes = ce::file::LoadAttributes(host.root);
   while (dirent* d = readdir(dir)) {
     std::string_view n = d->d_name;
     if (n == "." || n == "..") continue;
@@ -103,7 +107,7 @@ HANDLE FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW data) {
     std::u16string name = ce::FromUtf8(n);
     if (!MatchesPattern(host.leaf, name)) continue;
     WIN32_FIND_DATAW entry;
-    if (MakeEntry(host.folder, d->d_name, name, &entry)) find->entries.push_back(entry);
+    if (MakeEntry(host, attributes, d->d_name, name, &entry)) find->entries.push_back(entry);
   }
   closedir(dir);
   if (find->entries.empty()) {

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
+#include "file/attribute_store.h"
 #include "file/device_path.h"
 #include "file/host_error.h"
 
@@ -35,16 +37,21 @@ BOOL RemoveDirectoryW(LPCWSTR path) {
   if (rmdir(host.path.c_str()) != 0) {
     return Fail(errno == EEXIST ? ERROR_DIR_NOT_EMPTY : ce::file::ErrorFromErrno(errno));
   }
+  // Its attributes go with it (the removal stands even when the store cannot be written).
+  ce::file::ForgetAttributes(host);
   return TRUE;
 }
 
 DWORD GetFileAttributesW(LPCWSTR path) {
-  ce::file::HostPath host;
-  DWORD error = ce::file::Resolve(path, &host);
-  if (!error && !host.exists) error = ERROR_FILE_NOT_FOUND;
-  if (error) {
+  DWORD attributes = 0;
+  if (DWORD error = ce::file::GetAttributesIn(std::getenv("DEVSIM_ROOT"), path, &attributes)) {
     SetLastError(error);
     return INVALID_FILE_ATTRIBUTES;
   }
-  return host.is_dir ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+  return attributes;
+}
+
+BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes) {
+  if (DWORD error = ce::file::SetAttributesIn(std::getenv("DEVSIM_ROOT"), path, attributes)) return Fail(error);
+  return TRUE;
 }

@@ -77,13 +77,18 @@ bool Server::Start(std::string* error) {
   });
   On(kind::kPing, [this](Client& c, const wire::Packet& p) { Reply(c, p); });
   On(kind::kShutdown, [this](Client& c, const wire::Packet& p) {
-    journal_.Write("devsim", "shutdown");
-    for (auto& m : modules_) m->OnShutdown();
+    Shutdown();
     Reply(c, p);
-    Stop();
   });
   journal_.Write("devsim", "server started");
   return true;
+}
+
+void Server::Shutdown() {
+  if (stopping_) return;
+  journal_.Write("devsim", "shutdown");
+  for (auto& m : modules_) m->OnShutdown();
+  Stop();
 }
 
 void Server::On(std::uint32_t kind, Handler handler) { handlers_[kind] = std::move(handler); }

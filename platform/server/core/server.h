@@ -61,6 +61,8 @@ class Server {
   // Runs until Stop(); returns after every client is closed.
   void Run();
   void Stop() { stopping_ = true; }
+  // What a shutdown request does: the areas end the device's programs, then the loop stops.
+  void Shutdown();
 
   void On(std::uint32_t kind, Handler handler);
   template <class M, class... Args>

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -124,16 +124,6 @@ bool StartServer(const BootOptions& options, pid_t* pid, std::string* error) {
     return false;
   }
   std::string log = dir + "/server.log";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  // Its own session: a terminal's Ctrl-C ends the command, not the device.
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
-
   std::vector<std::string> env = ServerEnvironment(options);
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
@@ -142,14 +132,31 @@ bool StartServer(const BootOptions& options, pid_t* pid, std::string* error) {
   std::string binary = options.server_binary;
   char root_flag[] = "--root";
   char* argv[] = {binary.data(), root_flag, root_arg.data(), nullptr};
+  const std::string exec_failed = "devsim-server: cannot start " + binary + "\n";
+  const pid_t parent = getpid();
 
-  pid_t child = 0;
-  int rc = posix_spawn(&child, binary.c_str(), &actions, &attr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  if (rc != 0) {
-    *error = "cannot start " + binary + ": " + std::strerror(rc);
+  // Between fork and exec only async-signal-safe calls: the caller may have threads.
+  pid_t child = fork();
+  if (child < 0) {
+    *error = "cannot start " + binary + ": " + std::strerror(errno);
     return false;
+  }
+  if (child == 0) {
+    // Its own session: a terminal's Ctrl-C ends the command, not the device.
+    setsid();
+    if (options.end_with_caller) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      // The caller may have died before the request took.
+      if (getppid() != parent) _exit(127);
+    }
+    int in = open("/dev/null", O_RDONLY);
+    int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) _exit(127);
+    if (in > 2) close(in);
+    if (out > 2) close(out);
+    execve(binary.c_str(), argv, envp.data());
+    (void)!write(2, exec_failed.data(), exec_failed.size());
+    _exit(127);
   }
 
   const auto deadline = Clock::now() + std::chrono::milliseconds(options.timeout_ms);

@@ -21,6 +21,10 @@ struct BootOptions {
   // Variables set for the server (and so for the programs it starts), e.g. DEVSIM_TIME_SCALE.
   std::vector<std::pair<std::string, std::string>> env;
   int timeout_ms = 10000;  // host time allowed for the server to answer its first ping
+  // The server is sent SIGTERM (and so shuts the device down) when the caller dies: a test's
+  // device must not outlive a killed or crashed test. Strictly, the signal comes when the
+  // thread that started the server ends, so start it from one that lasts.
+  bool end_with_caller = false;
 };
 
 // Starts devsim-server for the root in its own session, its output appended to

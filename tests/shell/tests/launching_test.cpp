@@ -9,6 +9,8 @@ namespace shell_scenario {
 namespace {
 
 constexpr std::uint32_t kDown = 0x28, kUp = 0x26, kEnter = 0x0D, kEsc = 0x1B, kKeyD = 0x44;
+// File attributes: none (FILE_ATTRIBUTE_NORMAL) and archived.
+constexpr std::uint32_t kNoAttributes = 0x80, kArchived = 0x20;
 
 const std::string kStartedNavigator = std::string("process: started ") + kNavigatorPath;
 const std::string kStartedPlayer = std::string("process: started ") + kPlayerPath;
@@ -136,6 +138,23 @@ TEST_F(LaunchingTest, NavigatorThatIsNotAFileIsNotStarted) {
   ASSERT_TRUE(device_.WaitIdle(shell_pid()));
   EXPECT_TRUE(Started(mark).empty());
   EXPECT_TRUE(Matching(mark, "EXE exit!!").empty());
+}
+
+TEST_F(LaunchingTest, NavigatorFileWithoutTheArchiveAttributeIsNotStarted) {
+  ASSERT_TRUE(device_.SetAttributes(kNavigatorPath, kNoAttributes));
+  StartShell();
+  auto mark = Mark();
+  Tap(0);
+  EXPECT_TRUE(Started(mark).empty());
+  EXPECT_TRUE(Matching(mark, "EXE exit!!").empty());
+  EXPECT_FALSE(device_.FindWindow(u"MessageBox"));
+
+  // Archived again, the same touch starts it.
+  ASSERT_TRUE(device_.SetAttributes(kNavigatorPath, kArchived));
+  mark = Mark();
+  Tap(0);
+  LaunchEnded(mark);
+  EXPECT_EQ(Matching(mark, kStartedNavigator).size(), 1u);
 }
 
 TEST_F(LaunchingTest, SlotPathTakesPrecedenceOverTheRegistryPath) {
