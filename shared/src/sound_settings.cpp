@@ -1,5 +1,6 @@
-#include "shell/sound_tables.h"
+#include "shared/sound_settings.h"
 
+// The steps are uneven on purpose: level 6 is 0xBBBBBBBB.
 const DWORD VolumeLevels[VOLUME_LEVEL_COUNT] = {
     0x00000000, 0x22222222, 0x44444444, 0x66666666, 0x88888888,
     0xAAAAAAAA, 0xBBBBBBBB, 0xCCCCCCCC, 0xDDDDDDDD, 0xFFFFFFFF,
