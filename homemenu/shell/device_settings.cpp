@@ -4,8 +4,7 @@
 #include <ce/process.h>
 #include <ce/registry.h>
 #include <shared/param_store.h>
-
-#include "shell/sound_tables.h"
+#include <shared/sound_settings.h>
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <ce/device.h>
 #include <ce/window.h>
+#include <shared/shell_home.h>
 
 #include "shell/captions.h"
 #include "shell/cell_activation.h"
@@ -96,7 +97,7 @@ void GoToMainPage(HWND window) {
 void BringShellHome(HWND window, UINT, WPARAM wParam, LPARAM) {
   if (wParam == kKeyMainPage) {
     HWND front = GetForegroundWindow();
-    HWND shell = FindWindowW(u"slave", nullptr);
+    HWND shell = FindWindowW(SHELL_WINDOW_CLASS, nullptr);
     if (front != shell) {
       // The program in front gets the key it would have had, then the shell takes the screen.
       PostMessageW(front, WM_KEYDOWN, kKeyMainPage, 0);

@@ -2,6 +2,8 @@
 
 #include <ce/window.h>
 #include <shared/param_store.h>
+#include <shared/shell_home.h>
+#include <shared/sound_settings.h>
 
 #include "shell/calibration.h"
 #include "shell/cell_table.h"
@@ -10,7 +12,6 @@
 #include "shell/message_table.h"
 #include "shell/navigator.h"
 #include "shell/shell_state.h"
-#include "shell/sound_tables.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ HWND InitShell(HINSTANCE instance, LPWSTR, int showCommand) {
   windowClass.hCursor = nullptr;
   windowClass.hbrBackground = nullptr;  // what a page does not cover keeps the screen's pixels
   windowClass.lpszMenuName = nullptr;
-  windowClass.lpszClassName = u"slave";
+  windowClass.lpszClassName = SHELL_WINDOW_CLASS;
   if (!RegisterClassW(&windowClass)) return nullptr;
 
   HWND window = CreateWindowExW(0, u"slave", u"HelloCE", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,

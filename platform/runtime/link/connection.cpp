@@ -19,8 +19,13 @@ namespace ce::link {
 namespace {
 
 EventHandler g_handler = nullptr;
-// Replies that arrived while a nested request was waiting for its own.
-std::map<std::uint32_t, devsim::wire::Packet> g_stashed;
+// Replies that arrived while a nested request was waiting for its own. Made on first use and
+// never destroyed, so that global objects of a program may talk to the server before main()
+// and after it.
+std::map<std::uint32_t, devsim::wire::Packet>& Stashed() {
+  static auto* stashed = new std::map<std::uint32_t, devsim::wire::Packet>;
+  return *stashed;
+}
 
 void SendLogLine(std::string_view text) {
   if (Connection* c = Connection::Get()) c->Post(devsim::kind::kLog, devsim::wire::Writer().Str8(text));
@@ -92,11 +97,11 @@ bool Connection::Call(std::uint32_t kind, const devsim::wire::Writer& payload, d
   devsim::wire::Header h{kind, seq, 0, 0};
   if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
   for (;;) {
-    auto stashed = g_stashed.find(seq);
+    auto stashed = Stashed().find(seq);
     devsim::wire::Packet p;
-    if (stashed != g_stashed.end()) {
+    if (stashed != Stashed().end()) {
       p = std::move(stashed->second);
-      g_stashed.erase(stashed);
+      Stashed().erase(stashed);
     } else {
       Receive(p);
     }
@@ -105,7 +110,7 @@ bool Connection::Call(std::uint32_t kind, const devsim::wire::Writer& payload, d
       continue;
     }
     if (p.header.reply_to != seq) {
-      g_stashed.emplace(p.header.reply_to, std::move(p));
+      Stashed().emplace(p.header.reply_to, std::move(p));
       continue;
     }
     bool ok = p.header.status == 0 && p.header.kind != devsim::kind::kMalformed;
@@ -138,7 +143,7 @@ bool Connection::PumpOne(int host_timeout_ms, WaitMode mode) {
   Receive(p);
   if (p.header.reply_to != 0) {
     // A reply nobody waits for any more; keep it for the request that may still ask.
-    g_stashed.emplace(p.header.reply_to, std::move(p));
+    Stashed().emplace(p.header.reply_to, std::move(p));
     return true;
   }
   if (g_handler) g_handler(p, mode);
