@@ -7,31 +7,17 @@ bash scripts/ensure-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 
-missing=()
-for tool in devsim mkimage; do
-  [ -x "build/bin/$tool" ] || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Built everything there is. Not there yet: ${missing[*]} (the simulated device cannot boot)."
-  exit 0
-fi
-
 root=devroot
 devsim=(build/bin/devsim --root "$root")
-if [ ! -d "$root" ]; then
-  echo "Making the sample device in $root/"
-  build/bin/mkimage "$root"
-else
-  echo "Using the device in $root/ (build/bin/mkimage $root brings its programs up to date and keeps its state;"
-  echo "add --fresh for a new device)"
-fi
+# A rebuild brings the device's programs and content up to date and keeps its own state
+# (parameter file, registry, installed files); `build/bin/mkimage devroot --fresh` starts anew.
+echo "Making the sample device in $root/"
+build/bin/mkimage "$root"
 
 if "${devsim[@]}" ping >/dev/null 2>&1; then
   echo "The device in $root/ is already running."
-elif [ -e "$root/windows/startgate.exe" ]; then
-  # Power-on: the boot launcher decides what runs.
-  "${devsim[@]}" boot '\windows\startgate.exe'
 else
+  # Power-on: the boot launcher decides what runs.
   "${devsim[@]}" boot
 fi
 
