@@ -22,31 +22,28 @@ int GetDeviceCaps(HDC dc, int index) {
   return 0;
 }
 
-COLORREF SetTextColor(HDC dc, COLORREF colour) {
+namespace {
+
+// Replaces one of the DC's colours (without its top byte); the one before, or CLR_INVALID.
+COLORREF SwapColour(HDC dc, COLORREF DcObject::*field, COLORREF colour) {
   DcObject* d = LookupAs<DcObject>(dc);
   if (!d) return CLR_INVALID;
-  COLORREF previous = d->text_colour;
-  d->text_colour = colour & 0x00FFFFFF;
+  COLORREF previous = d->*field;
+  d->*field = colour & 0x00FFFFFF;
   return previous;
 }
 
-COLORREF GetTextColor(HDC dc) {
+COLORREF ColourOf(HDC dc, COLORREF DcObject::*field) {
   DcObject* d = LookupAs<DcObject>(dc);
-  return d ? d->text_colour : CLR_INVALID;
+  return d ? d->*field : CLR_INVALID;
 }
 
-COLORREF SetBkColor(HDC dc, COLORREF colour) {
-  DcObject* d = LookupAs<DcObject>(dc);
-  if (!d) return CLR_INVALID;
-  COLORREF previous = d->bk_colour;
-  d->bk_colour = colour & 0x00FFFFFF;
-  return previous;
-}
+}  // namespace
 
-COLORREF GetBkColor(HDC dc) {
-  DcObject* d = LookupAs<DcObject>(dc);
-  return d ? d->bk_colour : CLR_INVALID;
-}
+COLORREF SetTextColor(HDC dc, COLORREF colour) { return SwapColour(dc, &DcObject::text_colour, colour); }
+COLORREF GetTextColor(HDC dc) { return ColourOf(dc, &DcObject::text_colour); }
+COLORREF SetBkColor(HDC dc, COLORREF colour) { return SwapColour(dc, &DcObject::bk_colour, colour); }
+COLORREF GetBkColor(HDC dc) { return ColourOf(dc, &DcObject::bk_colour); }
 
 int SetBkMode(HDC dc, int mode) {
   DcObject* d = LookupAs<DcObject>(dc);

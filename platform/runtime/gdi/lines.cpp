@@ -96,35 +96,38 @@ void DrawLine(DcObject* d, const DrawTarget& t, int x0, int y0, int x1, int y1) 
   }
 }
 
+// The surface memory of a logical point of the DC; nullptr where the DC cannot draw it (off its
+// surface, clipped away, or another window's).
+std::uint8_t* VisiblePixel(HDC dc, int x, int y, PixelFormat* format) {
+  DcObject* d = LookupAs<DcObject>(dc);
+  DrawTarget t;
+  if (!d || !GetDrawTarget(d, &t)) return nullptr;
+  std::int64_t px = static_cast<std::int64_t>(x) + t.origin.x, py = static_cast<std::int64_t>(y) + t.origin.y;
+  if (px < 0 || py < 0 || px >= t.surface.width || py >= t.surface.height ||
+      !Visible(t, static_cast<int>(px), static_cast<int>(py))) {
+    return nullptr;
+  }
+  *format = t.surface.format;
+  return t.surface.At(static_cast<int>(px), static_cast<int>(py));
+}
+
 }  // namespace
 }  // namespace ce::gdi
 
 using namespace ce::gdi;
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
-  DcObject* d = LookupAs<DcObject>(dc);
-  DrawTarget t;
-  if (!d || !GetDrawTarget(d, &t)) return CLR_INVALID;
-  std::int64_t px = static_cast<std::int64_t>(x) + t.origin.x, py = static_cast<std::int64_t>(y) + t.origin.y;
-  if (px < 0 || py < 0 || px >= t.surface.width || py >= t.surface.height ||
-      !Visible(t, static_cast<int>(px), static_cast<int>(py))) {
-    return CLR_INVALID;
-  }
-  std::uint8_t* p = t.surface.At(static_cast<int>(px), static_cast<int>(py));
-  WriteXrgb(t.surface.format, p, XrgbFromColorref(colour));
-  return ColorrefFromXrgb(ReadXrgb(t.surface.format, p));
+  PixelFormat format = PixelFormat::kXrgb32;
+  std::uint8_t* p = VisiblePixel(dc, x, y, &format);
+  if (!p) return CLR_INVALID;
+  WriteXrgb(format, p, XrgbFromColorref(colour));
+  return ColorrefFromXrgb(ReadXrgb(format, p));
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
-  DcObject* d = LookupAs<DcObject>(dc);
-  DrawTarget t;
-  if (!d || !GetDrawTarget(d, &t)) return CLR_INVALID;
-  std::int64_t px = static_cast<std::int64_t>(x) + t.origin.x, py = static_cast<std::int64_t>(y) + t.origin.y;
-  if (px < 0 || py < 0 || px >= t.surface.width || py >= t.surface.height ||
-      !Visible(t, static_cast<int>(px), static_cast<int>(py))) {
-    return CLR_INVALID;
-  }
-  return ColorrefFromXrgb(ReadXrgb(t.surface.format, t.surface.At(static_cast<int>(px), static_cast<int>(py))));
+  PixelFormat format = PixelFormat::kXrgb32;
+  const std::uint8_t* p = VisiblePixel(dc, x, y, &format);
+  return p ? ColorrefFromXrgb(ReadXrgb(format, p)) : CLR_INVALID;
 }
 
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous) {

@@ -103,10 +103,10 @@ Region Region::Combine(const Region& a, const Region& b, int mode) {
   return result;
 }
 
-RECT Region::Bounds() const {
-  if (rects_.empty()) return {0, 0, 0, 0};
-  RECT box = rects_.front();
-  for (const RECT& r : rects_) {
+RECT BoundsOf(const std::vector<RECT>& rects) {
+  if (rects.empty()) return {0, 0, 0, 0};
+  RECT box = rects.front();
+  for (const RECT& r : rects) {
     box.left = std::min(box.left, r.left);
     box.top = std::min(box.top, r.top);
     box.right = std::max(box.right, r.right);
@@ -115,10 +115,14 @@ RECT Region::Bounds() const {
   return box;
 }
 
-int Region::Type() const {
-  if (rects_.empty()) return NULLREGION;
-  return rects_.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+int RegionTypeOf(const std::vector<RECT>& rects) {
+  if (rects.empty()) return NULLREGION;
+  return rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
+
+RECT Region::Bounds() const { return BoundsOf(rects_); }
+
+int Region::Type() const { return RegionTypeOf(rects_); }
 
 bool Region::Contains(int x, int y) const {
   for (const RECT& r : rects_) {

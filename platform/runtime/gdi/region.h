@@ -34,6 +34,11 @@ class Region {
   std::vector<RECT> rects_;
 };
 
+// The box round banded rectangles ({0, 0, 0, 0} for none), and what they make: NULLREGION,
+// SIMPLEREGION or COMPLEXREGION.
+RECT BoundsOf(const std::vector<RECT>& rects);
+int RegionTypeOf(const std::vector<RECT>& rects);
+
 class RegionObject : public GdiObject {
  public:
   static constexpr ObjectKind kKind = ObjectKind::kRegion;

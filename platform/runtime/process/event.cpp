@@ -10,20 +10,12 @@ using devsim::wire::Writer;
 
 class EventObject : public ce::process::WaitableObject {
  public:
-  explicit EventObject(std::uint32_t id) : id_(id) {}
-  std::uint32_t id() const { return id_; }
-
-  DWORD Wait(DWORD milliseconds) override {
-    return ce::process::WaitInServer(devsim::kind::kEventWait, id_, milliseconds);
-  }
+  explicit EventObject(std::uint32_t id) : WaitableObject(devsim::kind::kEventWait, id) {}
 
   BOOL Close() override {
-    if (ce::link::Connection* c = ce::link::Connection::Get()) c->Post(devsim::kind::kEventClose, Writer().U32(id_));
+    if (ce::link::Connection* c = ce::link::Connection::Get()) c->Post(devsim::kind::kEventClose, Writer().U32(id()));
     return TRUE;
   }
-
- private:
-  std::uint32_t id_;
 };
 
 }  // namespace

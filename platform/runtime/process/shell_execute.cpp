@@ -13,15 +13,7 @@ constexpr ULONG_PTR kStartedInstance = 33;
 
 class ProcessObject : public ce::process::WaitableObject {
  public:
-  explicit ProcessObject(std::uint32_t pid) : pid_(pid) {}
-  std::uint32_t pid() const { return pid_; }
-
-  DWORD Wait(DWORD milliseconds) override {
-    return ce::process::WaitInServer(devsim::kind::kProcessWait, pid_, milliseconds);
-  }
-
- private:
-  std::uint32_t pid_;
+  explicit ProcessObject(std::uint32_t pid) : WaitableObject(devsim::kind::kProcessWait, pid) {}
 };
 
 bool IsOpenVerb(LPCWSTR verb) {
@@ -66,13 +58,9 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
   if (!Bounded(info->lpFile, MAX_PATH, &file) || file.empty()) return Fail(info, ERROR_FILE_NOT_FOUND);
   if (!Bounded(info->lpParameters, 32 * 1024, &parameters)) return Fail(info, ERROR_INVALID_PARAMETER);
 
-  devsim::wire::Packet reply;
-  if (DWORD error = ce::process::Request(devsim::kind::kProcessStart, Writer().Str16(file).Str16(parameters), &reply)) {
-    return Fail(info, error);
-  }
-  devsim::wire::Reader r(reply);
-  std::uint32_t pid = r.U32();
-  if (r.failed()) return Fail(info, ERROR_INVALID_DATA);
+  DWORD pid = 0;
+  const Writer request = Writer().Str16(file).Str16(parameters);
+  if (DWORD error = ce::process::RequestNumber(devsim::kind::kProcessStart, request, &pid)) return Fail(info, error);
   info->hInstApp = reinterpret_cast<HINSTANCE>(kStartedInstance);
   if (info->fMask & SEE_MASK_NOCLOSEPROCESS) {
     info->hProcess = ce::kernel::AddHandle(std::make_unique<ProcessObject>(pid));
@@ -87,17 +75,9 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exit_code) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  devsim::wire::Packet reply;
-  if (DWORD error = ce::process::Request(devsim::kind::kProcessExitCode, Writer().U32(object->pid()), &reply)) {
+  if (DWORD error = ce::process::RequestNumber(devsim::kind::kProcessExitCode, Writer().U32(object->id()), exit_code)) {
     SetLastError(error);
     return FALSE;
   }
-  devsim::wire::Reader r(reply);
-  DWORD code = r.U32();
-  if (r.failed()) {
-    SetLastError(ERROR_INVALID_DATA);
-    return FALSE;
-  }
-  *exit_code = code;
   return TRUE;
 }

@@ -17,16 +17,20 @@ DWORD Request(std::uint32_t kind, const devsim::wire::Writer& payload, devsim::w
   return p.header.status != 0 ? p.header.status : ERROR_INVALID_PARAMETER;
 }
 
-DWORD WaitInServer(std::uint32_t kind, std::uint32_t id, DWORD milliseconds) {
+DWORD RequestNumber(std::uint32_t kind, const devsim::wire::Writer& payload, DWORD* value) {
   devsim::wire::Packet reply;
-  if (DWORD error = Request(kind, devsim::wire::Writer().U32(id).U32(milliseconds), &reply)) {
-    SetLastError(error);
-    return WAIT_FAILED;
-  }
+  if (DWORD error = Request(kind, payload, &reply)) return error;
   devsim::wire::Reader r(reply);
-  DWORD result = r.U32();
-  if (r.failed()) {
-    SetLastError(ERROR_INVALID_DATA);
+  DWORD number = r.U32();
+  if (r.failed()) return ERROR_INVALID_DATA;
+  *value = number;
+  return 0;
+}
+
+DWORD WaitableObject::Wait(DWORD milliseconds) const {
+  DWORD result = WAIT_FAILED;
+  if (DWORD error = RequestNumber(wait_kind_, devsim::wire::Writer().U32(id_).U32(milliseconds), &result)) {
+    SetLastError(error);
     return WAIT_FAILED;
   }
   return result;

@@ -10,18 +10,25 @@
 
 namespace ce::process {
 
+// The server carries out the waits on the object `id` with the request `wait_kind`.
 class WaitableObject : public ce::kernel::KernelObject {
  public:
+  WaitableObject(std::uint32_t wait_kind, std::uint32_t id) : wait_kind_(wait_kind), id_(id) {}
+  std::uint32_t id() const { return id_; }
   // WAIT_OBJECT_0, WAIT_TIMEOUT, or WAIT_FAILED with the last error set.
-  virtual DWORD Wait(DWORD milliseconds) = 0;
-};
+  DWORD Wait(DWORD milliseconds) const;
 
-// A wait the server carries out for the object `id` with the request `kind`; the result as for
-// WaitableObject::Wait.
-DWORD WaitInServer(std::uint32_t kind, std::uint32_t id, DWORD milliseconds);
+ private:
+  std::uint32_t wait_kind_;
+  std::uint32_t id_;
+};
 
 // One request to the server's event or process area: 0, or the error it gave
 // (ERROR_NOT_SUPPORTED without a device server).
 DWORD Request(std::uint32_t kind, const devsim::wire::Writer& payload, devsim::wire::Packet* reply);
+
+// A request whose reply is one number: 0 with *value set, or the error (ERROR_INVALID_DATA for
+// a reply cut short).
+DWORD RequestNumber(std::uint32_t kind, const devsim::wire::Writer& payload, DWORD* value);
 
 }  // namespace ce::process

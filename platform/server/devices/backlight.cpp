@@ -14,15 +14,6 @@ constexpr std::uint32_t kOff = 3;
 constexpr std::uint32_t kGetLevel = 5;
 constexpr std::uint32_t kOn = 6;
 
-class BacklightHandle : public DeviceHandle {
- public:
-  BacklightHandle(Journal& journal, Backlight& backlight) : DeviceHandle(journal, "BAK1"), backlight_(backlight) {}
-  IoReply IoControl(const IoRequest& request) override { return backlight_.Control(*this, request); }
-
- private:
-  Backlight& backlight_;
-};
-
 // The level as the little-endian number of `bytes` bytes (2 or 4).
 std::vector<std::uint8_t> LevelBytes(int level, std::size_t bytes) {
   std::vector<std::uint8_t> out(bytes, 0);
@@ -41,7 +32,7 @@ Backlight::Backlight(ScreenLight& light, const ServicesSettings& settings) : lig
 }
 
 std::unique_ptr<DeviceHandle> Backlight::Open(Journal& journal) {
-  return std::make_unique<BacklightHandle>(journal, *this);
+  return std::make_unique<ControlHandle<Backlight>>(journal, "BAK1", *this);
 }
 
 IoReply Backlight::Control(DeviceHandle& handle, const IoRequest& request) {

@@ -7,20 +7,13 @@
 namespace devsim::server::devices {
 namespace {
 
-class ChtHandle : public DeviceHandle {
- public:
-  ChtHandle(Journal& journal, ChtDriver& driver) : DeviceHandle(journal, "CHT1"), driver_(driver) {}
-  IoReply IoControl(const IoRequest& request) override { return driver_.Control(*this, request); }
-
- private:
-  ChtDriver& driver_;
-};
-
 bool KnownCode(std::uint32_t code) { return code == 25 || code == 26 || code == 30; }
 
 }  // namespace
 
-std::unique_ptr<DeviceHandle> ChtDriver::Open(Journal& journal) { return std::make_unique<ChtHandle>(journal, *this); }
+std::unique_ptr<DeviceHandle> ChtDriver::Open(Journal& journal) {
+  return std::make_unique<ControlHandle<ChtDriver>>(journal, "CHT1", *this);
+}
 
 IoReply ChtDriver::Control(DeviceHandle& handle, const IoRequest& request) {
   if (!KnownCode(request.code)) return handle.DeviceHandle::IoControl(request);

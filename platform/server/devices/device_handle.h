@@ -46,4 +46,17 @@ class DeviceHandle {
   std::string source_;
 };
 
+// An open of a driver that answers the control codes itself, through
+// Driver::Control(DeviceHandle&, const IoRequest&).
+template <class Driver>
+class ControlHandle : public DeviceHandle {
+ public:
+  ControlHandle(Journal& journal, std::string source, Driver& driver)
+      : DeviceHandle(journal, std::move(source)), driver_(driver) {}
+  IoReply IoControl(const IoRequest& request) override { return driver_.Control(*this, request); }
+
+ private:
+  Driver& driver_;
+};
+
 }  // namespace devsim::server::devices

@@ -79,23 +79,18 @@ std::uint32_t StorageManager::OpenPartition(DeviceHandle& store, const std::u16s
   return status::kOk;
 }
 
-std::uint32_t StorageManager::Dismount(DeviceHandle& partition) {
-  if (FailsBySetting("dismount")) {
-    partition.Log("dismount failed by setting");
+std::uint32_t StorageManager::ChangeMount(DeviceHandle& partition, bool mount) {
+  const std::string call = mount ? "mount" : "dismount";
+  if (FailsBySetting(call.c_str())) {
+    partition.Log(call + " failed by setting");
     return status::kGenFailure;
   }
-  partition.Log(mounted_ ? "dismount" : "dismount: was not mounted");
-  mounted_ = false;
-  return status::kOk;
-}
-
-std::uint32_t StorageManager::Mount(DeviceHandle& partition) {
-  if (FailsBySetting("mount")) {
-    partition.Log("mount failed by setting");
-    return status::kGenFailure;
+  if (mounted_ == mount) {
+    partition.Log(call + (mount ? ": was mounted" : ": was not mounted"));
+  } else {
+    partition.Log(call);
   }
-  partition.Log(mounted_ ? "mount: was mounted" : "mount");
-  mounted_ = true;
+  mounted_ = mount;
   return status::kOk;
 }
 

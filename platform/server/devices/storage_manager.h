@@ -22,8 +22,8 @@ class StorageManager {
   // its caller, giving the reason of a failure in *why); the [storage] settings make a call fail.
   std::uint32_t OpenStore(Journal& journal, std::unique_ptr<DeviceHandle>* store, std::string* why);
   std::uint32_t OpenPartition(DeviceHandle& store, const std::u16string& name, std::unique_ptr<DeviceHandle>* partition);
-  std::uint32_t Dismount(DeviceHandle& partition);
-  std::uint32_t Mount(DeviceHandle& partition);
+  std::uint32_t Dismount(DeviceHandle& partition) { return ChangeMount(partition, false); }
+  std::uint32_t Mount(DeviceHandle& partition) { return ChangeMount(partition, true); }
   std::uint32_t Format(DeviceHandle& partition, std::uint8_t type, bool automatic);
 
   static bool IsStoreHandle(const DeviceHandle& handle);
@@ -34,6 +34,8 @@ class StorageManager {
 
  private:
   bool FailsBySetting(const char* call) const;
+  // Asked for the state it is in already, it says so and succeeds.
+  std::uint32_t ChangeMount(DeviceHandle& partition, bool mount);
 
   std::string root_;
   bool mounted_ = true;

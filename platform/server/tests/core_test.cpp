@@ -1,20 +1,11 @@
 // The server core: greeting, refusal of what it does not understand, and surviving clients
 // that vanish mid-conversation.
-#include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
+#include <vector>
 
-#include "core/server.h"
-#include "protocol/kinds.h"
-#include "protocol/paths.h"
+#include "testing/server_fixture.h"
 
 namespace {
 
@@ -22,31 +13,17 @@ using devsim::wire::Header;
 using devsim::wire::Packet;
 using devsim::wire::Writer;
 
-class ServerCoreTest : public ::testing::Test {
+// A server with no area of its own, and clients that keep their connections.
+class ServerCoreTest : public devsim::server::testing::ServerFixture {
  protected:
+  ServerCoreTest() : ServerFixture(0) {}
   void SetUp() override {
-    char tmpl[] = "/tmp/devsim-core-XXXXXX";
-    root_ = mkdtemp(tmpl);
-    server_ = std::make_unique<devsim::server::Server>(root_);
-    std::string error;
-    ASSERT_TRUE(server_->Start(&error)) << error;
-    thread_ = std::thread([this] { server_->Run(); });
-  }
-  void TearDown() override {
-    int fd = Connect();
-    Call(fd, devsim::kind::kShutdown, Writer{});
-    close(fd);
-    thread_.join();
-    server_.reset();
-    std::filesystem::remove_all(root_);
+    ServerFixture::SetUp();
+    StartServer();
   }
   int Connect() {
-    int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::string path = devsim::paths::Socket(root_);
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    int fd = devsim::server::testing::ConnectTo(root_);
+    EXPECT_GE(fd, 0);
     return fd;
   }
   Packet Call(int fd, std::uint32_t kind, const Writer& w) {
@@ -57,16 +34,7 @@ class ServerCoreTest : public ::testing::Test {
     EXPECT_EQ(p.header.reply_to, seq_);
     return p;
   }
-  std::string JournalText() {
-    std::ifstream in(devsim::paths::Journal(root_));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
 
-  std::string root_;
-  std::unique_ptr<devsim::server::Server> server_;
-  std::thread thread_;
   std::uint32_t seq_ = 0;
 };
 

@@ -6,33 +6,46 @@
 
 namespace devsim::server::window {
 
-void WindowArea::OnPost(Client& c, const wire::Packet& p) {
+namespace {
+
+// The window a post or a send is for, with the message as its owner gets it pushed; nullptr,
+// with the refusal sent, for a short request or a window that is gone.
+const Window* ReadMessage(Server& server, const WindowModel& model, const Client& c, const wire::Packet& p,
+                          wire::Writer* push) {
   wire::Reader r(p);
   std::uint32_t id = r.U32();
   std::uint32_t message = r.U32();
   std::uint64_t wparam = r.U64();
   std::int64_t lparam = r.I64();
-  if (r.failed()) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-  const Window* w = model_.Find(id);
-  if (!w) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_WINDOW_HANDLE);
-  if (w->owner != kServerOwner) {
-    server_.Push(w->owner, kind::kWindowPosted, wire::Writer().U32(id).U32(message).U64(wparam).I64(lparam));
+  if (r.failed()) {
+    server.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
+    return nullptr;
   }
+  const Window* w = model.Find(id);
+  if (!w) {
+    server.Reply(c, p, wire::Writer{}, ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  push->U32(id).U32(message).U64(wparam).I64(lparam);
+  return w;
+}
+
+}  // namespace
+
+void WindowArea::OnPost(Client& c, const wire::Packet& p) {
+  wire::Writer push;
+  const Window* w = ReadMessage(server_, model_, c, p, &push);
+  if (!w) return;
+  if (w->owner != kServerOwner) server_.Push(w->owner, kind::kWindowPosted, push);
   server_.Reply(c, p);
 }
 
 void WindowArea::OnSend(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  std::uint32_t message = r.U32();
-  std::uint64_t wparam = r.U64();
-  std::int64_t lparam = r.I64();
-  if (r.failed()) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-  const Window* w = model_.Find(id);
-  if (!w) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_WINDOW_HANDLE);
+  wire::Writer push;
+  const Window* w = ReadMessage(server_, model_, c, p, &push);
+  if (!w) return;
   if (w->owner == kServerOwner) return server_.Reply(c, p, wire::Writer().I64(0));
-  std::uint32_t seq =
-      server_.Push(w->owner, kind::kWindowSent, wire::Writer().U32(id).U32(message).U64(wparam).I64(lparam));
+  std::uint32_t seq = server_.Push(w->owner, kind::kWindowSent, push);
   if (seq == 0) return server_.Reply(c, p, wire::Writer().I64(0));
   sends_[seq] = PendingSend{server_.Defer(c, p), w->owner};
 }

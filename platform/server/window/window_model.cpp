@@ -279,34 +279,24 @@ bool WindowModel::Usable(std::uint32_t id) const {
 }
 
 Route WindowModel::RoutePen(int x, int y, const std::uint32_t* owner_map) const {
-  Route r;
   std::uint32_t target = capture_;
   if (target == 0) {
-    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) {
-      r.why = "off the screen";
-      return r;
-    }
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return RouteTo(0, "off the screen");
     target = owner_map[y * kWidth + x];
   }
-  if (target == 0) {
-    r.why = "no window there";
-    return r;
-  }
-  if (!Usable(target)) {
-    r.why = "window disabled";
-    return r;
-  }
-  r.window = target;
-  r.owner = Find(target)->owner;
-  return r;
+  return RouteTo(target, "no window there");
 }
 
 Route WindowModel::RouteKey() const {
-  Route r;
   std::uint32_t target = foreground_;
   if (focus_ && TopLevelOf(focus_) == foreground_) target = focus_;
+  return RouteTo(target, "no foreground window");
+}
+
+Route WindowModel::RouteTo(std::uint32_t target, const char* without) const {
+  Route r;
   if (target == 0) {
-    r.why = "no foreground window";
+    r.why = without;
     return r;
   }
   if (!Usable(target)) {

@@ -115,6 +115,8 @@ class WindowModel {
   void PlaceTopLevelAtTop(std::uint32_t id);
   void HandOnForeground();
   bool Usable(std::uint32_t id) const;  // exists, and it and its ancestors are enabled
+  // Input for `target`, dropped for `without` when there is none.
+  Route RouteTo(std::uint32_t target, const char* without) const;
 
   std::map<std::uint32_t, Window> windows_;
   std::vector<std::uint32_t> z_order_;

@@ -9,17 +9,7 @@
 
 namespace {
 
-LOGFONTW Font(const char16_t* face, LONG height, LONG weight = FW_NORMAL, BYTE charset = ANSI_CHARSET) {
-  LOGFONTW lf{};
-  lf.lfHeight = height;
-  lf.lfWeight = weight;
-  lf.lfCharSet = charset;
-  lf.lfClipPrecision = 2;
-  lf.lfQuality = 1;
-  lf.lfPitchAndFamily = 0x30;
-  for (int i = 0; face[i]; ++i) lf.lfFaceName[i] = face[i];
-  return lf;
-}
+using gdi_test::Font;
 
 TEST(Fonts, FaceNamesMapToInstalledFonts) {
   struct Case {

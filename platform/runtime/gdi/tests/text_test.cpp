@@ -25,14 +25,7 @@ class TextFixture : public ::testing::Test {
   }
   void Reset() { dib_.Fill(kPaper); }
   void UseFont(const char16_t* face, LONG height, LONG weight = FW_NORMAL, BYTE charset = ANSI_CHARSET) {
-    LOGFONTW lf{};
-    lf.lfHeight = height;
-    lf.lfWeight = weight;
-    lf.lfCharSet = charset;
-    lf.lfClipPrecision = 2;
-    lf.lfQuality = 1;
-    lf.lfPitchAndFamily = 0x30;
-    for (int i = 0; face[i]; ++i) lf.lfFaceName[i] = face[i];
+    const LOGFONTW lf = gdi_test::Font(face, height, weight, charset);
     HFONT font = CreateFontIndirectW(&lf);
     HGDIOBJ previous = SelectObject(dib_.dc, font);
     if (!old_) old_ = previous;

@@ -50,6 +50,8 @@ class WindowApiTest : public ::testing::Test {
     wc.lpszClassName = u"Recorder";
     ASSERT_NE(RegisterClassW(&wc), 0);
   }
+  // Gone again, so that a repeated run registers it afresh.
+  static void TearDownTestSuite() { UnregisterClassW(u"Recorder", nullptr); }
   void SetUp() override {
     g_seen.clear();
     g_create_result = 0;

@@ -67,7 +67,7 @@ TEST_F(DeviceIdTest, ShortBufferLearnsTheSizeThenGetsTheWholeId) {
       "HAL: IOCTL_HAL_GET_DEVICEID output 20 -> ERROR_INSUFFICIENT_BUFFER, needs 52",
       "HAL: IOCTL_HAL_GET_DEVICEID output 52 -> 52 bytes",
   };
-  EXPECT_EQ(Journal({"HAL"}), expected);
+  EXPECT_EQ(JournalLines({"HAL"}), expected);
 }
 
 TEST_F(DeviceIdTest, WithoutAnIdFileTheHeadAloneAnswersAtOnce) {
@@ -97,7 +97,7 @@ TEST_F(DeviceIdTest, DamagedIdFilesAndTheSettingFailTheQuery) {
     WriteSettings(c.settings);
     EXPECT_EQ(RunProgram(Query), c.report) << c.name;
   }
-  EXPECT_EQ(Journal({"HAL"}).size(), std::size(cases));
+  EXPECT_EQ(JournalLines({"HAL"}).size(), std::size(cases));
 }
 
 TEST_F(DeviceIdTest, OtherCodesAndBuffersTooShortForTheSize) {
@@ -114,7 +114,7 @@ TEST_F(DeviceIdTest, OtherCodesAndBuffersTooShortForTheSize) {
     return r;
   });
   EXPECT_EQ(report, "FALSE 50 FALSE 122 238 238 FALSE 122 52");
-  EXPECT_EQ(Journal({"HAL"}).front(), "HAL: KernelIoControl 0x01010099 refused: not supported");
+  EXPECT_EQ(JournalLines({"HAL"}).front(), "HAL: KernelIoControl 0x01010099 refused: not supported");
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 
 #include <string>
 
+#include "testing/server_fixture.h"
+
 namespace devsim::server::devices::testing {
 
-// "TRUE", or "FALSE 87" with the last error.
-inline std::string Outcome(BOOL ok) { return ok ? "TRUE" : "FALSE " + std::to_string(GetLastError()); }
+using server::testing::Outcome;
 
 // "open" for a handle, or "no open 2" with the last error.
 inline std::string Opened(HANDLE h) {

@@ -21,9 +21,9 @@ class ScreenInputTest : public DeviceFixture {
   // One input request; returns its outcome and target window ("0 0": taken by the server).
   std::string Input(InputAction action, int x, int y, std::uint32_t vk = 0) {
     wire::Packet reply;
-    wire::Writer w;
-    w.U32(static_cast<std::uint32_t>(action)).I32(x).I32(y).U32(vk).U32(5000);
-    if (!ToolCall(kind::kToolInput, w, &reply) || reply.header.status != 0) return "refused";
+    if (!ToolCall(kind::kToolInput, server::testing::InputRequest(action, x, y, vk, 5000), &reply) ||
+        reply.header.status != 0)
+      return "refused";
     wire::Reader r(reply);
     const std::uint32_t outcome = r.U32();
     const std::uint32_t target = r.U32();
@@ -39,11 +39,11 @@ constexpr std::uint32_t kBlack = 0;
 
 TEST_F(ScreenInputTest, CalibrationScreenTakesFiveTapsAndLeavesTheirData) {
   WriteSettings("[touch]\ncalibrate = interactive\n");
-  StartServer(/*with_windows=*/true);
+  StartServer(kWindows);
   wire::Packet pong;
   ASSERT_TRUE(ToolCall(kind::kPing, wire::Writer{}, &pong));  // the task bar is up by now
   const std::uint32_t task_bar_owner = Owner(10, 470);
-  RunningProgram program = StartProgram([] { return Outcome(TouchCalibrate()); });
+  Child program = Spawn([] { return Outcome(TouchCalibrate()); });
   ASSERT_TRUE(WaitForJournal("touch", "calibration screen up"));
   // The server now owns the screen: the first crosshair, white round it, no window's pixels.
   EXPECT_EQ(Pixel(400, 240), kBlack);
@@ -59,7 +59,7 @@ TEST_F(ScreenInputTest, CalibrationScreenTakesFiveTapsAndLeavesTheirData) {
       EXPECT_EQ(Pixel(taps[i].x + 30, taps[i].y + 30), kWhite);
     }
   }
-  EXPECT_EQ(FinishProgram(program), "TRUE");
+  EXPECT_EQ(Finish(program), "TRUE");
   const std::string data = TouchCalibration::DataFor(taps);
   const Lines expected = {
       "touch: calibration screen up: tap the crosshairs, Esc cancels",
@@ -70,7 +70,7 @@ TEST_F(ScreenInputTest, CalibrationScreenTakesFiveTapsAndLeavesTheirData) {
       "touch: point 5 tapped at (700,64)",
       "touch: calibrated: CalibrationData \"" + data + "\"",
   };
-  EXPECT_EQ(Journal({"touch"}), expected);
+  EXPECT_EQ(JournalLines({"touch"}), expected);
   // The screen is the windows' again.
   EXPECT_EQ(Owner(10, 470), task_bar_owner);
   EXPECT_NE(task_bar_owner, 0u);
@@ -83,14 +83,14 @@ TEST_F(ScreenInputTest, CalibrationScreenTakesFiveTapsAndLeavesTheirData) {
 
 TEST_F(ScreenInputTest, EscapeCancelsTheCalibrationScreen) {
   WriteSettings("[touch]\ncalibrate = interactive\n");
-  StartServer(/*with_windows=*/true);
-  RunningProgram program = StartProgram([] { return Outcome(TouchCalibrate()); });
+  StartServer(kWindows);
+  Child program = Spawn([] { return Outcome(TouchCalibrate()); });
   ASSERT_TRUE(WaitForJournal("touch", "calibration screen up"));
   EXPECT_EQ(Input(InputAction::kTap, 400, 240), "0 0");
   EXPECT_EQ(Input(InputAction::kKey, 0, 0, 0x0D), "0 0") << "keys other than Esc do nothing";
   EXPECT_EQ(Input(InputAction::kKey, 0, 0, 0x1B), "0 0");
-  EXPECT_EQ(FinishProgram(program), "FALSE 1223");
-  EXPECT_EQ(Journal({"touch"}).back(), "touch: calibration cancelled by the user");
+  EXPECT_EQ(Finish(program), "FALSE 1223");
+  EXPECT_EQ(JournalLines({"touch"}).back(), "touch: calibration cancelled by the user");
   wire::Packet value;
   wire::Writer q;
   q.U32(kind::kRootLocalMachine).Str16(u"\\HARDWARE\\DEVICEMAP\\TOUCH").Str16(u"CalibrationData");
@@ -100,23 +100,23 @@ TEST_F(ScreenInputTest, EscapeCancelsTheCalibrationScreen) {
 
 TEST_F(ScreenInputTest, ASecondCalibrationWaitsItsTurnAndAProgramThatGoesEndsIt) {
   WriteSettings("[touch]\ncalibrate = interactive\n");
-  StartServer(/*with_windows=*/true);
-  RunningProgram first = StartProgram([] { return Outcome(TouchCalibrate()); });
+  StartServer(kWindows);
+  Child first = Spawn([] { return Outcome(TouchCalibrate()); });
   ASSERT_TRUE(WaitForJournal("touch", "calibration screen up"));
   EXPECT_EQ(RunProgram([] { return Outcome(TouchCalibrate()); }), "FALSE 170");
-  KillProgram(first);
+  Kill(first);
   ASSERT_TRUE(WaitForJournal("touch", "calibration abandoned"));
   EXPECT_NE(Owner(10, 470), 0u) << "the screen was given back";
 }
 
 TEST_F(ScreenInputTest, TapOnASuspendedDeviceResumesItAndReachesNoWindow) {
-  StartServer(/*with_windows=*/true);
+  StartServer(kWindows);
   EXPECT_EQ(RunProgram([] { return std::to_string(SetSystemPowerState(nullptr, POWER_STATE_SUSPEND, POWER_FORCE)); }),
             "0");
   EXPECT_FALSE(Lit());
   EXPECT_EQ(Input(InputAction::kTap, 20, 470), "0 0");
   EXPECT_TRUE(Lit());
-  EXPECT_EQ(Journal({"power"}).back(), "power: resumed on pen down at (20,470)");
+  EXPECT_EQ(JournalLines({"power"}).back(), "power: resumed on pen down at (20,470)");
   // Awake, a tap goes to the window under it again (the task bar).
   EXPECT_NE(Input(InputAction::kTap, 20, 470), "0 0");
 }

@@ -42,9 +42,9 @@ TEST_F(SoundPowerTest, VolumeIsKeptAndJournaledInHex) {
       "waveOut: get volume 0xBBBBBBBB",
       "waveOut: set volume 0x00000000 refused: no device 1",
   };
-  EXPECT_EQ(Journal({"waveOut"}), expected);
+  EXPECT_EQ(JournalLines({"waveOut"}), expected);
   StopServer();
-  EXPECT_EQ(area_->wave_out().volume(), 0xBBBBBBBBu);
+  EXPECT_EQ(devices_->wave_out().volume(), 0xBBBBBBBBu);
 }
 
 TEST_F(SoundPowerTest, VolumeFailsBySetting) {
@@ -59,9 +59,9 @@ TEST_F(SoundPowerTest, VolumeFailsBySetting) {
   });
   EXPECT_EQ(report, "1 1 7");
   const Lines expected = {"waveOut: set volume 0x22222222 failed by setting", "waveOut: get volume failed by setting"};
-  EXPECT_EQ(Journal({"waveOut"}), expected);
+  EXPECT_EQ(JournalLines({"waveOut"}), expected);
   StopServer();
-  EXPECT_EQ(area_->wave_out().volume(), 0xFFFFFFFFu) << "the volume of a fresh device, untouched";
+  EXPECT_EQ(devices_->wave_out().volume(), 0xFFFFFFFFu) << "the volume of a fresh device, untouched";
 }
 
 TEST_F(SoundPowerTest, ReloadAppliesWhatTheRegistryHoldsEachTime) {
@@ -80,9 +80,9 @@ TEST_F(SoundPowerTest, ReloadAppliesWhatTheRegistryHoldsEachTime) {
       "audio: sound settings reloaded: Mute 0x00000003, Screen 0x00010001, Key 0x00010001",
       "audio: sound settings reloaded: Mute 0x00000007, Screen (none, kept), Key 0x00010002",
   };
-  EXPECT_EQ(Journal({"audio"}), expected);
+  EXPECT_EQ(JournalLines({"audio"}), expected);
   StopServer();
-  const SoundSettings& sound = area_->wave_out().sound();
+  const SoundSettings& sound = devices_->wave_out().sound();
   EXPECT_EQ(sound.mute, 7u);
   EXPECT_EQ(sound.screen, 0x10001u);
   EXPECT_EQ(sound.key, 0x10002u);
@@ -103,7 +103,7 @@ TEST_F(SoundPowerTest, SuspendDarkensTheScreenAndOnlyTheSuspendStateIsTaken) {
       "power: set state 0x00000000, options 0x00000000, name \"resuming\" refused: only the suspend state is supported",
       "power: set state 0x00200000, options 0x00001000: suspended, screen dark",
   };
-  EXPECT_EQ(Journal({"power"}), expected);
+  EXPECT_EQ(JournalLines({"power"}), expected);
 }
 
 TEST_F(SoundPowerTest, SuspendFailsBySetting) {
@@ -112,7 +112,7 @@ TEST_F(SoundPowerTest, SuspendFailsBySetting) {
   EXPECT_EQ(RunProgram([] { return std::to_string(SetSystemPowerState(nullptr, POWER_STATE_SUSPEND, POWER_FORCE)); }),
             "31");
   EXPECT_TRUE(Lit());
-  EXPECT_EQ(Journal({"power"}), Lines{"power: set state 0x00200000, options 0x00001000 failed by setting"});
+  EXPECT_EQ(JournalLines({"power"}), Lines{"power: set state 0x00200000, options 0x00001000 failed by setting"});
 }
 
 // The input side on a stopped server: the area is driven directly, as the window area's
@@ -120,7 +120,7 @@ TEST_F(SoundPowerTest, SuspendFailsBySetting) {
 TEST_F(SoundPowerTest, TheFirstPressWakesTheDeviceAndIsSpentOnIt) {
   StartServer();
   StopServer();
-  DevicesArea& area = *area_;
+  DevicesArea& area = *devices_;
   const struct {
     DeviceInput input;
     bool taken;
@@ -151,7 +151,7 @@ TEST_F(SoundPowerTest, TheFirstPressWakesTheDeviceAndIsSpentOnIt) {
       "power: resumed on key down 0x44",
   };
   Lines resumed;
-  for (const std::string& line : Journal({"power"})) {
+  for (const std::string& line : JournalLines({"power"})) {
     if (line.find("resumed") != std::string::npos) resumed.push_back(line);
   }
   EXPECT_EQ(resumed, expected);
@@ -165,8 +165,8 @@ TEST_F(SoundPowerTest, ASuspendedDeviceStaysDarkWhileItsBacklightIsOff) {
     return std::string();
   });
   StopServer();
-  EXPECT_TRUE(area_->TakeInput({InputKind::kKeyDown, 0, 0, 0x0D}));
-  EXPECT_FALSE(area_->power().suspended());
+  EXPECT_TRUE(devices_->TakeInput({InputKind::kKeyDown, 0, 0, 0x0D}));
+  EXPECT_FALSE(devices_->power().suspended());
   EXPECT_FALSE(Lit()) << "the backlight is still off";
 }
 

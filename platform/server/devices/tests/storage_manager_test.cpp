@@ -43,10 +43,10 @@ TEST_F(StorageManagerTest, UpdaterSequenceDismountsFormatsAndMountsThePartition)
       "StoreMgr\\DSK1\\part00: close",
       "StoreMgr\\DSK1: close",
   };
-  EXPECT_EQ(Journal({"StoreMgr\\DSK1", "StoreMgr\\DSK1\\part00"}), expected);
+  EXPECT_EQ(JournalLines({"StoreMgr\\DSK1", "StoreMgr\\DSK1\\part00"}), expected);
   StopServer();
-  EXPECT_TRUE(area_->storage().mounted());
-  EXPECT_EQ(area_->storage().formats(), 1);
+  EXPECT_TRUE(devices_->storage().mounted());
+  EXPECT_EQ(devices_->storage().formats(), 1);
 }
 
 TEST_F(StorageManagerTest, WrongNamesHandlesAndOrderAreRefused) {
@@ -67,7 +67,7 @@ TEST_F(StorageManagerTest, WrongNamesHandlesAndOrderAreRefused) {
     return r;
   });
   EXPECT_EQ(report, "no open 2 open no open 2 open FALSE 32 FALSE 6 no open 6");
-  const Lines lines = Journal({"StoreMgr\\DSK1", "StoreMgr\\DSK1\\part00", "StoreMgr\\DSK2"});
+  const Lines lines = JournalLines({"StoreMgr\\DSK1", "StoreMgr\\DSK1\\part00", "StoreMgr\\DSK2"});
   const Lines expected = {
       "StoreMgr\\DSK2: open by " + Program() + " failed: no such store",
       "StoreMgr\\DSK1: open by " + Program(),
@@ -79,7 +79,7 @@ TEST_F(StorageManagerTest, WrongNamesHandlesAndOrderAreRefused) {
   };
   EXPECT_EQ(lines, expected);
   StopServer();
-  EXPECT_EQ(area_->storage().formats(), 0);
+  EXPECT_EQ(devices_->storage().formats(), 0);
 }
 
 TEST_F(StorageManagerTest, EachCallFailsBySetting) {
@@ -100,7 +100,7 @@ TEST_F(StorageManagerTest, EachCallFailsBySetting) {
     EXPECT_EQ(RunProgram(WipeStep), c.report) << c.fail;
     std::string line = c.line;
     if (auto at = line.find("%s"); at != std::string::npos) line.replace(at, 2, Program());
-    const Lines lines = Journal({"StoreMgr\\DSK1", "StoreMgr\\DSK1\\part00"});
+    const Lines lines = JournalLines({"StoreMgr\\DSK1", "StoreMgr\\DSK1\\part00"});
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << c.fail;
   }
 }

@@ -39,10 +39,10 @@ TEST_F(StreamDriversTest, ChtTakesItsCodesWithoutBuffersInOrder) {
       "CHT1: IOCTL 26",
       "CHT1: close",
   };
-  EXPECT_EQ(Journal({"CHT1"}), expected);
+  EXPECT_EQ(JournalLines({"CHT1"}), expected);
   StopServer();
   const std::map<std::uint32_t, int> received = {{25, 1}, {26, 1}, {30, 1}};
-  EXPECT_EQ(area_->cht().received(), received);
+  EXPECT_EQ(devices_->cht().received(), received);
 }
 
 TEST_F(StreamDriversTest, DriversMissingBySettingDoNotOpen) {
@@ -69,7 +69,7 @@ TEST_F(StreamDriversTest, DriversMissingBySettingDoNotOpen) {
       "XYZ9: " + by + " failed: no such device",
       "COM0: " + by + " failed: no such device",
   };
-  EXPECT_EQ(Journal({"CHT1", "BAK1", "COM4", "COM3", "COM0", "XYZ9", "StoreMgr\\DSK1"}), expected);
+  EXPECT_EQ(JournalLines({"CHT1", "BAK1", "COM4", "COM3", "COM0", "XYZ9", "StoreMgr\\DSK1"}), expected);
 }
 
 TEST_F(StreamDriversTest, BacklightLevelIsReadThroughTheInputVariableAlone) {
@@ -100,7 +100,7 @@ TEST_F(StreamDriversTest, BacklightLevelIsReadThroughTheInputVariableAlone) {
       "BAK1: IOCTL 5 read level refused: no buffer",
       "BAK1: close",
   };
-  EXPECT_EQ(Journal({"BAK1"}), expected);
+  EXPECT_EQ(JournalLines({"BAK1"}), expected);
 }
 
 TEST_F(StreamDriversTest, DimmingDarkensTheScreenAndWakingRestoresIt) {
@@ -123,7 +123,7 @@ TEST_F(StreamDriversTest, DimmingDarkensTheScreenAndWakingRestoresIt) {
   EXPECT_EQ(wake, "TRUE TRUE TRUE TRUE TRUE TRUE");
   EXPECT_EQ(lit(), 1u);
   Lines calls;
-  for (const std::string& line : Journal({"BAK1"})) {
+  for (const std::string& line : JournalLines({"BAK1"})) {
     if (line.find(": open by ") == std::string::npos && line != "BAK1: close") calls.push_back(line);
   }
   const Lines expected = {
@@ -135,10 +135,10 @@ TEST_F(StreamDriversTest, DimmingDarkensTheScreenAndWakingRestoresIt) {
       "BAK1: IOCTL 1 step up: level 30 -> 40",   "BAK1: IOCTL 1 step up: level 40 -> 50",
   };
   EXPECT_EQ(calls, expected);
-  EXPECT_EQ(Journal({"BAK1"}).size(), expected.size() * 3) << "one open and one close per command";
+  EXPECT_EQ(JournalLines({"BAK1"}).size(), expected.size() * 3) << "one open and one close per command";
   StopServer();
-  EXPECT_EQ(area_->backlight().level(), 50);
-  EXPECT_TRUE(area_->backlight().on());
+  EXPECT_EQ(devices_->backlight().level(), 50);
+  EXPECT_TRUE(devices_->backlight().on());
 }
 
 TEST_F(StreamDriversTest, BacklightStopsAtItsLimitsFromItsSettings) {
@@ -159,7 +159,7 @@ TEST_F(StreamDriversTest, BacklightStopsAtItsLimitsFromItsSettings) {
       "BAK1: IOCTL 7 refused: not a code of this driver",
       "BAK1: close",
   };
-  EXPECT_EQ(Journal({"BAK1"}), expected);
+  EXPECT_EQ(JournalLines({"BAK1"}), expected);
 }
 
 TEST_F(StreamDriversTest, SerialPortTakesEachByteWrittenAndGivesNothingBack) {
@@ -189,9 +189,9 @@ TEST_F(StreamDriversTest, SerialPortTakesEachByteWrittenAndGivesNothingBack) {
   const Lines expected = {open, "COM4: wrote AA", "COM4: close", open, "COM4: wrote 55", "COM4: close",
                           open, "COM4: wrote 01 02 03", "COM4: IOCTL 1 refused: not a code of this driver",
                           "COM4: close"};
-  EXPECT_EQ(Journal({"COM4"}), expected);
+  EXPECT_EQ(JournalLines({"COM4"}), expected);
   StopServer();
-  EXPECT_EQ(area_->serial().written(4), (std::vector<std::uint8_t>{0xAA, 0x55, 1, 2, 3}));
+  EXPECT_EQ(devices_->serial().written(4), (std::vector<std::uint8_t>{0xAA, 0x55, 1, 2, 3}));
 }
 
 TEST_F(StreamDriversTest, SerialWritesFailBySettingAndOtherDriversTakeNoData) {
@@ -210,10 +210,10 @@ TEST_F(StreamDriversTest, SerialWritesFailBySettingAndOtherDriversTakeNoData) {
     return r;
   });
   EXPECT_EQ(report, "FALSE 31 0 FALSE 1");
-  EXPECT_EQ(Journal({"COM4"})[1], "COM4: write of AA failed by setting");
-  EXPECT_EQ(Journal({"CHT1"})[1], "CHT1: write of 1 bytes refused: not a driver that takes data");
+  EXPECT_EQ(JournalLines({"COM4"})[1], "COM4: write of AA failed by setting");
+  EXPECT_EQ(JournalLines({"CHT1"})[1], "CHT1: write of 1 bytes refused: not a driver that takes data");
   StopServer();
-  EXPECT_TRUE(area_->serial().written(4).empty());
+  EXPECT_TRUE(devices_->serial().written(4).empty());
 }
 
 TEST_F(StreamDriversTest, HandlesOfAProgramThatEndsGoWithIt) {
@@ -225,8 +225,8 @@ TEST_F(StreamDriversTest, HandlesOfAProgramThatEndsGoWithIt) {
   std::string report = RunProgram([] { return Command(u"CHT1:", 25); });
   EXPECT_EQ(report, "TRUE");
   StopServer();
-  EXPECT_EQ(area_->open_handles(), 0u);
-  EXPECT_EQ(area_->cht().received().at(25), 1);
+  EXPECT_EQ(devices_->open_handles(), 0u);
+  EXPECT_EQ(devices_->cht().received().at(25), 1);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(TouchCalibrationTest, HeadlessCalibrationSucceedsAtOnceWithTheDriversText
   const std::vector<std::uint8_t> bytes = r.Bytes();
   EXPECT_EQ(bytes, Utf16WithTerminator(text));
   EXPECT_LE(bytes.size(), 96u) << "fits the parameter slot the shell copies it into";
-  EXPECT_EQ(Journal({"touch"}), Lines{"touch: calibrated: CalibrationData \"" + text + "\""});
+  EXPECT_EQ(JournalLines({"touch"}), Lines{"touch: calibrated: CalibrationData \"" + text + "\""});
 }
 
 TEST_F(TouchCalibrationTest, CancelAndFailSettingsLeaveTheRegistryAlone) {
@@ -62,7 +62,7 @@ TEST_F(TouchCalibrationTest, CancelAndFailSettingsLeaveTheRegistryAlone) {
   for (const auto& c : cases) {
     WriteSettings(std::string("[touch]\ncalibrate = ") + c.setting + "\n");
     EXPECT_EQ(RunProgram([] { return Outcome(TouchCalibrate()); }), c.report);
-    EXPECT_EQ(Journal({"touch"}).back(), c.line);
+    EXPECT_EQ(JournalLines({"touch"}).back(), c.line);
   }
   EXPECT_EQ(CalibrationData().header.status, 2u) << "no CalibrationData written";
 }

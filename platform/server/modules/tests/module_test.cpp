@@ -3,7 +3,6 @@
 #include <ce/process.h>
 #include <ce/registry.h>
 
-#include "devices/devices_area.h"
 #include "testing/services_fixture.h"
 
 namespace devsim::server::testing {
@@ -13,9 +12,8 @@ class ModuleTest : public ServicesFixture {
  protected:
   void SetUp() override {
     ServicesFixture::SetUp();
-    StartServer([](Server& s) { devices::RegisterDevices(s); });
+    StartServer(kDevices);
   }
-  void Settings(const std::string& text) { WriteFile(".devsim/services.ini", text); }
   std::vector<std::string> ModuleLines() { return Journal("modules"); }
 };
 
@@ -43,6 +41,8 @@ TEST_F(ModuleTest, AudioUpdateFromRegistryHasThePlatformReloadItsSoundSettings) 
     return out;
   });
   EXPECT_EQ(report, "module found TRUE TRUE FALSE 6 NULL 6");
+  // A free is posted: the program may be gone before the server has read it.
+  ASSERT_TRUE(WaitForJournal("modules", "server_modules_tests FreeLibrary coredll.dll"));
   EXPECT_EQ(ModuleLines(), (std::vector<std::string>{
                                "server_modules_tests LoadLibrary \"coredll.dll\": loaded",
                                "server_modules_tests GetProcAddress coredll.dll \"AudioUpdateFromRegistry\": found",
@@ -79,18 +79,14 @@ TEST_F(ModuleTest, ModulesAreFoundByFileNameAndExportsByExactName) {
     return out;
   });
   EXPECT_EQ(report, "module same NULL 126 NULL 126 NULL 127 NULL 127 NULL 127 TRUETRUETRUE FALSE 6 | module found TRUE");
-  bool called = false;
-  for (const auto& line : ModuleLines()) {
-    if (line.rfind("server_modules_tests called User32.DLL SetLayeredWindowAttributes: window 0x10, colour key "
-                   "0x000000, alpha 0, flags 0x2",
-                   0) == 0)
-      called = true;
-  }
-  EXPECT_TRUE(called);
+  // Calls are posted, as frees are.
+  EXPECT_TRUE(WaitForJournal("modules",
+                             "server_modules_tests called User32.DLL SetLayeredWindowAttributes: window 0x10, colour key "
+                             "0x000000, alpha 0, flags 0x2"));
 }
 
 TEST_F(ModuleTest, TheDevicesSettingsCanLeaveOutAModuleOrAnExport) {
-  Settings("[modules]\ncoredll.dll = missing\n");
+  WriteSettings("[modules]\ncoredll.dll = missing\n");
   std::string report = RunProgram([] {
     std::string out = Loaded(LoadLibraryW(u"coredll.dll"));
     HMODULE user = LoadLibraryW(u"User32.DLL");
@@ -101,7 +97,7 @@ TEST_F(ModuleTest, TheDevicesSettingsCanLeaveOutAModuleOrAnExport) {
   EXPECT_TRUE(JournalHas("modules", "server_modules_tests LoadLibrary \"coredll.dll\": missing by the device's settings"));
 
   // Read at each call: a changed file takes effect on the running device.
-  Settings("[Modules]\nCOREDLL.DLL:AudioUpdateFromRegistry = Missing\n");
+  WriteSettings("[Modules]\nCOREDLL.DLL:AudioUpdateFromRegistry = Missing\n");
   report = RunProgram([] {
     HMODULE module = LoadLibraryW(u"coredll.dll");
     std::string out = Loaded(module) + " " + Found(GetProcAddressW(module, u"AudioUpdateFromRegistry"));

@@ -3,7 +3,6 @@
 #include <ce/process.h>
 
 #include <algorithm>
-#include <csignal>
 
 #include "objects/event_table.h"
 #include "protocol/object_kinds.h"
@@ -185,9 +184,7 @@ TEST_F(EventApiTest, ASetIsNotLostOnAWaiterThatWentAway) {
     return std::string("released");
   });
   ASSERT_TRUE(WaitUntil([&] { return JournalHas("server_objects_tests", "waiting"); }));
-  kill(doomed.pid, SIGKILL);
-  close(doomed.report_fd);
-  waitpid(doomed.pid, nullptr, 0);
+  Kill(doomed);
   // Whether or not the server has noticed the end yet, the set must stay for a live waiter.
   std::string report = RunProgram([] {
     HANDLE e = CreateEventW(nullptr, FALSE, FALSE, u"lonely");

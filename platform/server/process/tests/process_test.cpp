@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 
 #include "base/utf.h"
 #include "protocol/process_kinds.h"
@@ -32,16 +31,6 @@ class ProcessTest : public ServicesFixture {
     ServicesFixture::SetUp();
     InstallProbe("NandFlash/app/Probe.exe");
     StartServer();
-  }
-
-  std::string Devsim(const std::string& args) {
-    std::string command = BinDir() + "/devsim --root " + root_ + " " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    char buf[256];
-    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-    int status = p ? pclose(p) : -1;
-    return std::to_string(WEXITSTATUS(status)) + ": " + out;
   }
 };
 
@@ -88,10 +77,10 @@ TEST_F(ProcessTest, ARunningProgramIsStillActiveUntilItEnds) {
 }
 
 TEST_F(ProcessTest, WhatCannotBeStartedFailsWithTheReason) {
-  WriteFile("NandFlash/readme.exe", "not a program\n");
+  WriteRootFile("NandFlash/readme.exe", "not a program\n");
   std::filesystem::create_directories(std::filesystem::path(root_) / "NandFlash/folder.exe");
-  WriteFile("NandFlash/script.exe", "#!/bin/sh\nexit 0\n");  // a script without its x bit
-  WriteFile("NandFlash/text.exe", "plain text\n");            // executable, yet no program
+  WriteRootFile("NandFlash/script.exe", "#!/bin/sh\nexit 0\n");  // a script without its x bit
+  WriteRootFile("NandFlash/text.exe", "plain text\n");            // executable, yet no program
   std::filesystem::permissions(std::filesystem::path(root_) / "NandFlash/text.exe",
                                std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
   std::string report = RunProgram([] {
@@ -137,8 +126,8 @@ TEST_F(ProcessTest, AProgramRunsWithTheDevicesEnvironmentAndItsOutputIsKept) {
   });
   EXPECT_EQ(report, "TRUE no handle");
   ASSERT_TRUE(WaitUntil([&] { return JournalHas("process", "\\NandFlash\\app\\Probe.exe exited with 0"); }));
-  EXPECT_NE(ReadFile(".devsim/programs.log").find("DEVSIM_ROOT=" + root_ + " "), std::string::npos)
-      << ReadFile(".devsim/programs.log");
+  EXPECT_NE(ReadRootFile(".devsim/programs.log").find("DEVSIM_ROOT=" + root_ + " "), std::string::npos)
+      << ReadRootFile(".devsim/programs.log");
 }
 
 TEST_F(ProcessTest, BadProcessHandlesAreRefused) {

@@ -2,7 +2,6 @@
 // what another program then sees, what survives a restart, and a damaged registry file.
 #include <ce/registry.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "protocol/registry_kinds.h"
@@ -21,7 +20,6 @@ class RegistryApiTest : public ServicesFixture {
     ServicesFixture::SetUp();
     StartServer();
   }
-  registry::Store& Store() { return registry::StoreOf(*server_); }
 };
 
 TEST_F(RegistryApiTest, CreateReportsNewThenExistingKeysHoweverTheyAreWritten) {
@@ -49,7 +47,7 @@ TEST_F(RegistryApiTest, CreateReportsNewThenExistingKeysHoweverTheyAreWritten) {
     return out;
   });
   EXPECT_EQ(report, "0 1 0 2 0 1 2 null 0");
-  EXPECT_TRUE(Store().KeyExists(registry::kCurrentUser, u"RoRirovove\\NaviReg\\Deeper"));
+  EXPECT_TRUE(Registry().KeyExists(registry::kCurrentUser, u"RoRirovove\\NaviReg\\Deeper"));
   EXPECT_TRUE(JournalHas("registry", "created HKCU\\RoRirovove\\NaviReg"));
 }
 
@@ -121,7 +119,7 @@ TEST_F(RegistryApiTest, ValuesKeepTheirTypeAndRawBytesAcrossPrograms) {
     return out;
   });
   EXPECT_EQ(report, "0 Language type 1 size 4 = 11 Text type 4 size 48 default 0 type 3 size 0");
-  EXPECT_EQ(Store().Get(registry::kCurrentUser, u"RoRirovove\\LanguageReg", u"Language"),
+  EXPECT_EQ(Registry().Get(registry::kCurrentUser, u"RoRirovove\\LanguageReg", u"Language"),
             (registry::Value{1, {11, 0, 0, 0}}));
   EXPECT_TRUE(JournalHas("registry", "set HKCU\\RoRirovove\\LanguageReg \"Language\" type 1 4 bytes 0b000000"));
 }
@@ -185,10 +183,10 @@ TEST_F(RegistryApiTest, TheRegistrySurvivesARestart) {
 class RegistryStartTest : public ServicesFixture {};
 
 TEST_F(RegistryStartTest, ADamagedRegistryFileIsReportedAndReplacedByTheSeed) {
-  WriteFile(".devsim/registry.seed", "HKCU\\ControlPanel\\Volume\tMute\t4\t07000000\n");
-  WriteFile(".devsim/registry.dat", "devsim-registry 1\nHKCU\\Lost\tv\t4\t01000000\nend\t2\tdeadbeef\n");
+  WriteRootFile(".devsim/registry.seed", "HKCU\\ControlPanel\\Volume\tMute\t4\t07000000\n");
+  WriteRootFile(".devsim/registry.dat", "devsim-registry 1\nHKCU\\Lost\tv\t4\t01000000\nend\t2\tdeadbeef\n");
   StartServer();
-  auto& store = registry::StoreOf(*server_);
+  auto& store = Registry();
   EXPECT_EQ(store.Get(registry::kCurrentUser, u"ControlPanel\\Volume", u"Mute"), (registry::Value{4, {7, 0, 0, 0}}));
   EXPECT_FALSE(store.KeyExists(registry::kCurrentUser, u"Lost"));
   EXPECT_TRUE(WaitUntil([&] {
@@ -196,37 +194,28 @@ TEST_F(RegistryStartTest, ADamagedRegistryFileIsReportedAndReplacedByTheSeed) {
                       "registry.dat is damaged (its checksum does not match); kept as registry.dat.damaged, "
                       "starting again from the seed");
   }));
-  EXPECT_NE(ReadFile(".devsim/registry.dat.damaged").find("HKCU\\Lost"), std::string::npos);
+  EXPECT_NE(ReadRootFile(".devsim/registry.dat.damaged").find("HKCU\\Lost"), std::string::npos);
   // The file written in its place reads back.
   registry::Store reread;
   std::string why;
-  EXPECT_TRUE(registry::ParseData(ReadFile(".devsim/registry.dat"), &reread, &why)) << why;
+  EXPECT_TRUE(registry::ParseData(ReadRootFile(".devsim/registry.dat"), &reread, &why)) << why;
   EXPECT_EQ(reread.Get(registry::kCurrentUser, u"ControlPanel\\Volume", u"Mute"), (registry::Value{4, {7, 0, 0, 0}}));
 }
 
 // devsim reg against the running device.
 TEST_F(RegistryApiTest, TheToolSetsAndQueriesValues) {
-  auto devsim = [&](const std::string& args) {
-    std::string command = BinDir() + "/devsim --root " + root_ + " " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    char buf[256];
-    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-    int status = p ? pclose(p) : -1;
-    return std::to_string(WEXITSTATUS(status)) + ": " + out;
-  };
-  EXPECT_EQ(devsim("reg set 'HKCU\\RoRirovove\\Volume' Volume 1 01000000"), "0: ");
-  EXPECT_EQ(devsim("reg set 'HKCU\\RoRirovove\\Volume' Mute REG_DWORD 1"), "0: ");
-  EXPECT_EQ(devsim("reg set 'HKLM\\System\\StorageManager\\Profiles\\SDMemory' Folder REG_SZ SDMMC"), "0: ");
-  EXPECT_EQ(devsim("reg query 'HKCU\\rorirovove\\volume' volume"),
+  EXPECT_EQ(Devsim("reg set 'HKCU\\RoRirovove\\Volume' Volume 1 01000000"), "0: ");
+  EXPECT_EQ(Devsim("reg set 'HKCU\\RoRirovove\\Volume' Mute REG_DWORD 1"), "0: ");
+  EXPECT_EQ(Devsim("reg set 'HKLM\\System\\StorageManager\\Profiles\\SDMemory' Folder REG_SZ SDMMC"), "0: ");
+  EXPECT_EQ(Devsim("reg query 'HKCU\\rorirovove\\volume' volume"),
             "0: \"volume\" REG_SZ (1) 4 bytes: 01000000 = number 1 (0x00000001), text \"\\x01\"\n");
-  EXPECT_EQ(devsim("reg query 'HKLM\\System\\StorageManager\\Profiles\\SDMemory'"),
+  EXPECT_EQ(Devsim("reg query 'HKLM\\System\\StorageManager\\Profiles\\SDMemory'"),
             "0: HKLM\\System\\StorageManager\\Profiles\\SDMemory\n"
             "  \"Folder\" REG_SZ (1) 12 bytes: 530044004d004d0043000000 = text \"SDMMC\"\n");
-  EXPECT_EQ(devsim("reg query 'HKCU\\RoRirovove\\Volume' Language"), "3: no value \"Language\" under HKCU\\RoRirovove\\Volume\n");
-  EXPECT_EQ(devsim("reg set 'HKCU\\k' v REG_DWORD -1").substr(0, 2), "2:");
-  EXPECT_EQ(devsim("reg set 'HKXX\\k' v REG_DWORD 1").substr(0, 2), "2:");
-  EXPECT_EQ(Store().Get(registry::kCurrentUser, u"RoRirovove\\Volume", u"Mute"), (registry::Value{4, {1, 0, 0, 0}}));
+  EXPECT_EQ(Devsim("reg query 'HKCU\\RoRirovove\\Volume' Language"), "3: no value \"Language\" under HKCU\\RoRirovove\\Volume\n");
+  EXPECT_EQ(Devsim("reg set 'HKCU\\k' v REG_DWORD -1").substr(0, 2), "2:");
+  EXPECT_EQ(Devsim("reg set 'HKXX\\k' v REG_DWORD 1").substr(0, 2), "2:");
+  EXPECT_EQ(Registry().Get(registry::kCurrentUser, u"RoRirovove\\Volume", u"Mute"), (registry::Value{4, {1, 0, 0, 0}}));
 }
 
 }  // namespace

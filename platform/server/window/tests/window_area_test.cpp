@@ -11,8 +11,9 @@
 namespace devsim::server::window {
 namespace {
 
+using server::testing::InputRequest;
 using testing::RawClient;
-using testing::ServerFixture;
+using testing::WindowFixture;
 using wire::Packet;
 using wire::Reader;
 using wire::Writer;
@@ -32,7 +33,7 @@ Rects ReadInvalidated(const Packet& p) {
   return out;
 }
 
-class WindowAreaTest : public ServerFixture {
+class WindowAreaTest : public WindowFixture {
  protected:
   // A shown top-level window of the client.
   std::uint32_t MakeWindow(RawClient& c, const std::u16string& cls, const Rect& r) {
@@ -45,11 +46,6 @@ class WindowAreaTest : public ServerFixture {
     std::uint32_t id = rd.U32();
     EXPECT_EQ(c.Call(kind::kWindowShow, Writer().U32(id).U32(5)).header.status, 0u);
     return id;
-  }
-  Packet ToolInput(RawClient& tool, kind::InputAction action, int x, int y, std::uint32_t vk = 0) {
-    Writer w;
-    w.U32(static_cast<std::uint32_t>(action)).I32(x).I32(y).U32(vk).U32(kind::kForever);
-    return tool.Call(kind::kToolInput, w);
   }
 };
 
@@ -134,9 +130,7 @@ TEST_F(WindowAreaTest, InputIsAnsweredOnceTakenAndDroppedWhereNobodyMayHaveIt) {
   a.Hello("prog", 4242);
   std::uint32_t id = MakeWindow(a, u"Prog", Rect{100, 100, 300, 300});
 
-  Writer tap;
-  tap.U32(static_cast<std::uint32_t>(kind::InputAction::kTap)).I32(150).I32(120).U32(0).U32(kind::kForever);
-  std::uint32_t seq = tool.Send(kind::kToolInput, tap);
+  std::uint32_t seq = tool.Send(kind::kToolInput, InputRequest(kind::InputAction::kTap, 150, 120, 0, kind::kForever));
   struct Expect {
     std::uint32_t message;
     std::uint32_t wparam;
@@ -159,7 +153,7 @@ TEST_F(WindowAreaTest, InputIsAnsweredOnceTakenAndDroppedWhereNobodyMayHaveIt) {
   EXPECT_EQ(taken.Str8(), "prog");
 
   // Keys go to the foreground window; the program may say it dropped one.
-  seq = tool.Send(kind::kToolInput, Writer().U32(static_cast<std::uint32_t>(kind::InputAction::kKeyDown)).I32(0).I32(0).U32(0x4D).U32(kind::kForever));
+  seq = tool.Send(kind::kToolInput, InputRequest(kind::InputAction::kKeyDown, 0, 0, 0x4D, kind::kForever));
   Packet key = a.WaitPush(kind::kInputEvent);
   Reader k(key);
   EXPECT_EQ(k.U32(), id);
@@ -192,13 +186,10 @@ TEST_F(WindowAreaTest, InputThatWaitsTooLongTimesOutAndInputToAVanishingProgramI
   RawClient a(root_), tool(root_);
   a.Hello("slow", 1);
   MakeWindow(a, u"Slow", Rect{0, 0, 800, 400});
-  Writer press;
-  press.U32(static_cast<std::uint32_t>(kind::InputAction::kPress)).I32(5).I32(5).U32(0).U32(0);
-  EXPECT_EQ(Reader(tool.Call(kind::kToolInput, press)).U32(), static_cast<std::uint32_t>(kind::InputOutcome::kTimedOut));
+  EXPECT_EQ(Reader(ToolInput(tool, kind::InputAction::kPress, 5, 5, 0, 0)).U32(),
+            static_cast<std::uint32_t>(kind::InputOutcome::kTimedOut));
 
-  Writer tap;
-  tap.U32(static_cast<std::uint32_t>(kind::InputAction::kTap)).I32(5).I32(5).U32(0).U32(kind::kForever);
-  std::uint32_t seq = tool.Send(kind::kToolInput, tap);
+  std::uint32_t seq = tool.Send(kind::kToolInput, InputRequest(kind::InputAction::kTap, 5, 5, 0, kind::kForever));
   a.WaitPush(kind::kInputEvent);
   a.WaitPush(kind::kInputEvent);
   a.Close();
@@ -209,8 +200,7 @@ TEST_F(WindowAreaTest, AProgramThatTakesNoInputIsNotFloodedWithIt) {
   RawClient a(root_), tool(root_);
   a.Hello("hung", 1);
   MakeWindow(a, u"Hung", Rect{0, 0, 800, 400});
-  Writer press;
-  press.U32(static_cast<std::uint32_t>(kind::InputAction::kMove)).I32(5).I32(5).U32(0).U32(0);
+  const Writer press = InputRequest(kind::InputAction::kMove, 5, 5, 0, 0);
   std::vector<std::uint32_t> outcomes;
   for (int i = 0; i < 70; ++i) outcomes.push_back(Reader(tool.Call(kind::kToolInput, press)).U32());
   auto timed_out = static_cast<std::uint32_t>(kind::InputOutcome::kTimedOut);

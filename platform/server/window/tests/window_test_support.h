@@ -2,44 +2,29 @@
 // area's tests.
 #pragma once
 
+#include <ce/window.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <cstring>
 #include <deque>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <thread>
 
-#include "areas.h"
-#include "core/server.h"
 #include "protocol/paths.h"
 #include "protocol/screen_layout.h"
 #include "protocol/window_kinds.h"
+#include "testing/server_fixture.h"
 
 namespace devsim::server::window::testing {
 
-// How long a test waits for a packet before it calls the packet missing.
-constexpr int kPatienceMs = 10000;
+using server::testing::kPatienceMs;
 
 class RawClient {
  public:
-  explicit RawClient(const std::string& root) {
-    fd_ = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::string path = paths::Socket(root);
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-    EXPECT_EQ(connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
-  }
+  explicit RawClient(const std::string& root) : fd_(server::testing::ConnectTo(root)) { EXPECT_GE(fd_, 0); }
   ~RawClient() { Close(); }
   void Close() {
     if (fd_ >= 0) close(fd_);
@@ -57,37 +42,11 @@ class RawClient {
     return seq_;
   }
   wire::Packet WaitReply(std::uint32_t seq) {
-    for (auto it = stash_.begin(); it != stash_.end(); ++it) {
-      if (it->header.reply_to == seq) {
-        wire::Packet p = std::move(*it);
-        stash_.erase(it);
-        return p;
-      }
-    }
-    for (;;) {
-      wire::Packet p;
-      if (!Read(p)) return p;
-      if (p.header.reply_to == seq) return p;
-      stash_.push_back(std::move(p));
-    }
+    return Take([seq](const wire::Packet& p) { return p.header.reply_to == seq; });
   }
   wire::Packet Call(std::uint32_t kind, const wire::Writer& w) { return WaitReply(Send(kind, w)); }
   // The next packet the server pushed on its own of this kind.
-  wire::Packet WaitPush(std::uint32_t kind) {
-    for (auto it = stash_.begin(); it != stash_.end(); ++it) {
-      if (it->header.reply_to == 0 && it->header.kind == kind) {
-        wire::Packet p = std::move(*it);
-        stash_.erase(it);
-        return p;
-      }
-    }
-    for (;;) {
-      wire::Packet p;
-      if (!Read(p)) return p;
-      if (p.header.reply_to == 0 && p.header.kind == kind) return p;
-      stash_.push_back(std::move(p));
-    }
-  }
+  wire::Packet WaitPush(std::uint32_t kind) { return Take(IsPush{kind}); }
   void Answer(const wire::Packet& push, const wire::Writer& w) {
     wire::Header h{push.header.kind, ++seq_, push.header.seq, 0};
     EXPECT_TRUE(wire::SendPacket(fd_, h, w.bytes()));
@@ -95,10 +54,32 @@ class RawClient {
   // Drops the pushes of a kind received so far.
   void Forget(std::uint32_t kind) {
     Call(kind::kPing, wire::Writer{});
-    std::erase_if(stash_, [&](const wire::Packet& p) { return p.header.reply_to == 0 && p.header.kind == kind; });
+    std::erase_if(stash_, IsPush{kind});
   }
 
  private:
+  struct IsPush {
+    std::uint32_t kind;
+    bool operator()(const wire::Packet& p) const { return p.header.reply_to == 0 && p.header.kind == kind; }
+  };
+  // The first packet that matches, from those put aside or else as it comes; what does not
+  // match is put aside for later.
+  template <class Match>
+  wire::Packet Take(Match match) {
+    for (auto it = stash_.begin(); it != stash_.end(); ++it) {
+      if (match(*it)) {
+        wire::Packet p = std::move(*it);
+        stash_.erase(it);
+        return p;
+      }
+    }
+    for (;;) {
+      wire::Packet p;
+      if (!Read(p)) return p;
+      if (match(p)) return p;
+      stash_.push_back(std::move(p));
+    }
+  }
   bool Read(wire::Packet& p) {
     pollfd pfd{fd_, POLLIN, 0};
     if (poll(&pfd, 1, kPatienceMs) != 1 || !wire::RecvPacket(fd_, p)) {
@@ -114,30 +95,28 @@ class RawClient {
   std::deque<wire::Packet> stash_;
 };
 
-// A device server with every area, running on its own thread over a temporary root.
-class ServerFixture : public ::testing::Test {
+// A device server with every area, its screen file mapped as the programs map it.
+class WindowFixture : public server::testing::ServerFixture {
  protected:
+  WindowFixture() : ServerFixture(kEveryArea) {}
+
   void SetUp() override {
-    char tmpl[] = "/tmp/devsim-window-XXXXXX";
-    root_ = mkdtemp(tmpl);
-    server_ = std::make_unique<Server>(root_);
-    RegisterAreas(*server_);
-    std::string error;
-    ASSERT_TRUE(server_->Start(&error)) << error;
-    thread_ = std::thread([this] { server_->Run(); });
+    ServerFixture::SetUp();
+    StartServer();
+    if (HasFatalFailure()) return;
     int fd = open(paths::ScreenFile(root_).c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    screen_ = static_cast<const std::uint8_t*>(mmap(nullptr, screen::kFileSize, PROT_READ, MAP_SHARED, fd, 0));
+    void* mapped = mmap(nullptr, screen::kFileSize, PROT_READ, MAP_SHARED, fd, 0);
     close(fd);
+    ASSERT_NE(mapped, MAP_FAILED);
+    screen_ = static_cast<const std::uint8_t*>(mapped);
     // Once the server answers, its first turn (the task bar) is done.
     RawClient(root_).Call(kind::kPing, wire::Writer{});
   }
   void TearDown() override {
-    RawClient(root_).Call(kind::kShutdown, wire::Writer{});
-    thread_.join();
-    server_.reset();
-    munmap(const_cast<std::uint8_t*>(screen_), screen::kFileSize);
-    std::filesystem::remove_all(root_);
+    StopServer();
+    if (screen_) munmap(const_cast<std::uint8_t*>(screen_), screen::kFileSize);
+    ServerFixture::TearDown();
   }
 
   std::uint32_t OwnerAt(int x, int y) const {
@@ -150,17 +129,28 @@ class ServerFixture : public ::testing::Test {
     std::memcpy(&v, screen_ + screen::kPixelsOffset + (static_cast<std::size_t>(y) * screen::kWidth + x) * 4, 4);
     return v;
   }
-  std::string JournalText() const {
-    std::ifstream in(paths::Journal(root_));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+
+  // One input from the tool; the reply holds its outcome.
+  wire::Packet ToolInput(RawClient& tool, kind::InputAction action, int x, int y, std::uint32_t vk = 0,
+                         std::uint32_t wait_ms = kind::kForever) {
+    return tool.Call(kind::kToolInput, server::testing::InputRequest(action, x, y, vk, wait_ms));
+  }
+  // The outcome of one input that a program takes within the patience.
+  std::uint32_t Input(RawClient& tool, kind::InputAction action, int x, int y, std::uint32_t vk = 0) {
+    return wire::Reader(ToolInput(tool, action, x, y, vk, kPatienceMs)).U32();
   }
 
-  std::string root_;
-  std::unique_ptr<Server> server_;
-  std::thread thread_;
   const std::uint8_t* screen_ = nullptr;
 };
+
+// In a forked program: a window of a class of its own that `proc` answers for; nullptr when
+// the class or the window is refused.
+inline HWND ClassWindow(WNDPROC proc, const char16_t* cls, const char16_t* title, DWORD style, int cx, int cy) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = proc;
+  wc.lpszClassName = cls;
+  if (!RegisterClassW(&wc)) return nullptr;
+  return CreateWindowExW(0, cls, title, style, 0, 0, cx, cy, nullptr, nullptr, nullptr, nullptr);
+}
 
 }  // namespace devsim::server::window::testing
