@@ -1,9 +1,10 @@
 #include "devices/backlight.h"
 
+#include <ce/base.h>
+
 #include <algorithm>
 #include <string>
 
-#include "devices/status_codes.h"
 
 namespace devsim::server::devices {
 namespace {
@@ -69,7 +70,7 @@ IoReply Backlight::Control(DeviceHandle& handle, const IoRequest& request) {
         reply.in_back = LevelBytes(level_, 2);
         handle.Log(code + " read level: " + std::to_string(level_) + " (input buffer)");
       } else {
-        reply.status = status::kInvalidParameter;
+        reply.status = ERROR_INVALID_PARAMETER;
         handle.Log(code + " read level refused: no buffer");
       }
       break;

@@ -1,8 +1,9 @@
 #include "devices/cht_driver.h"
 
+#include <ce/base.h>
+
 #include <string>
 
-#include "devices/status_codes.h"
 
 namespace devsim::server::devices {
 namespace {
@@ -20,7 +21,7 @@ IoReply ChtDriver::Control(DeviceHandle& handle, const IoRequest& request) {
   IoReply reply;
   const std::string code = "IOCTL " + std::to_string(request.code);
   if ((request.has_in && !request.in.empty()) || (request.has_out && request.out_size)) {
-    reply.status = status::kInvalidParameter;
+    reply.status = ERROR_INVALID_PARAMETER;
     handle.Log(code + " refused: the code takes no buffers");
     return reply;
   }

@@ -1,11 +1,12 @@
 #include "devices/device_id.h"
 
+#include <ce/base.h>
+
 #include <fstream>
 #include <iterator>
 
 #include "devices/journal_text.h"
 #include "devices/services_settings.h"
-#include "devices/status_codes.h"
 #include "protocol/paths.h"
 
 namespace devsim::server::devices {
@@ -60,25 +61,25 @@ KernelIoReply DeviceIdService::Control(std::uint32_t code, std::uint32_t out_siz
   KernelIoReply reply;
   if (code != kIoctlHalGetDeviceId) {
     journal_.Write("HAL", "KernelIoControl " + Hex32(code) + " refused: not supported");
-    reply.status = status::kNotSupported;
+    reply.status = ERROR_NOT_SUPPORTED;
     return reply;
   }
   const std::string call = "IOCTL_HAL_GET_DEVICEID output " + std::to_string(out_size);
   if (ServicesSettings::Load(root_).GetBool("deviceid", "fail", false)) {
     journal_.Write("HAL", call + " -> failed by setting");
-    reply.status = status::kNotSupported;
+    reply.status = ERROR_NOT_SUPPORTED;
     return reply;
   }
   std::vector<std::uint8_t> structure;
   std::string damage;
   if (!LoadStructure(&structure, &damage)) {
     journal_.Write("HAL", call + " -> failed: " + damage);
-    reply.status = status::kGenFailure;
+    reply.status = ERROR_GEN_FAILURE;
     return reply;
   }
   const auto needed = static_cast<std::uint32_t>(structure.size());
   if (out_size < needed) {
-    reply.status = status::kInsufficientBuffer;
+    reply.status = ERROR_INSUFFICIENT_BUFFER;
     // The caller learns the size it needs from the first word, when it has room for one.
     if (out_size >= 4) {
       reply.out.resize(4);

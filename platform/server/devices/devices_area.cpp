@@ -1,8 +1,9 @@
 #include "devices/devices_area.h"
 
+#include <ce/base.h>
+
 #include "devices/journal_text.h"
 #include "devices/services_settings.h"
-#include "devices/status_codes.h"
 #include "devices/window_link.h"
 #include "protocol/device_kinds.h"
 
@@ -118,13 +119,13 @@ std::uint32_t DevicesArea::OpenDriver(const std::string& upper_name, std::unique
   if (!key.empty() && key.back() == ':') key.pop_back();
   if (!key.empty() && ServicesSettings::Load(server_.root()).Is("drivers", key, "missing")) {
     *why = "missing by setting";
-    return status::kFileNotFound;
+    return ERROR_FILE_NOT_FOUND;
   }
   Journal& journal = server_.journal();
   if (store) {
     if (!StorageManager::IsStore(device)) {
       *why = "no such store";
-      return status::kFileNotFound;
+      return ERROR_FILE_NOT_FOUND;
     }
     return storage_.OpenStore(journal, handle, why);
   }
@@ -136,16 +137,16 @@ std::uint32_t DevicesArea::OpenDriver(const std::string& upper_name, std::unique
     *handle = serial_.Open(journal, port, server_.root());
   } else {
     *why = "no such device";
-    return status::kFileNotFound;
+    return ERROR_FILE_NOT_FOUND;
   }
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 void DevicesArea::OnOpen(Client& c, const Packet& p) {
   Reader r(p);
   const std::u16string name = r.Str16();
   r.U32();  // access: every driver here serves reads and writes alike
-  if (r.failed()) return server_.Reply(c, p, Writer{}, status::kInvalidParameter);
+  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
   std::string upper = Upper(Printable(name));
   if (!upper.empty() && upper[0] == '\\') upper.erase(0, 1);
   const std::string source = SourceOf(upper);
@@ -164,7 +165,7 @@ void DevicesArea::OnClose(Client& c, const Packet& p) {
   Reader r(p);
   const std::uint32_t id = r.U32();
   DeviceHandle* handle = r.failed() ? nullptr : Find(c, id);
-  if (!handle) return server_.Reply(c, p, Writer{}, status::kInvalidHandle);
+  if (!handle) return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
   handle->Log("close");
   open_.erase(id);
   server_.Reply(c, p);
@@ -179,9 +180,9 @@ void DevicesArea::OnIoControl(Client& c, const Packet& p) {
   request.in = r.Bytes();
   request.has_out = r.U8() != 0;
   request.out_size = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, status::kInvalidParameter);
+  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
   DeviceHandle* handle = Find(c, id);
-  if (!handle) return server_.Reply(c, p, Writer{}, status::kInvalidHandle);
+  if (!handle) return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
   IoReply reply = handle->IoControl(request);
   if (reply.out.size() > request.out_size) reply.out.resize(request.out_size);
   Writer w;
@@ -194,9 +195,9 @@ void DevicesArea::OnWrite(Client& c, const Packet& p) {
   Reader r(p);
   const std::uint32_t id = r.U32();
   const std::vector<std::uint8_t> data = r.Bytes();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, status::kInvalidParameter);
+  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
   DeviceHandle* handle = Find(c, id);
-  if (!handle) return server_.Reply(c, p, Writer{}, status::kInvalidHandle);
+  if (!handle) return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
   std::uint32_t written = 0;
   const std::uint32_t error = handle->Write(data, &written);
   server_.Reply(c, p, Writer().U32(written), error);
@@ -206,9 +207,9 @@ void DevicesArea::OnOpenPartition(Client& c, const Packet& p) {
   Reader r(p);
   const std::uint32_t id = r.U32();
   const std::u16string name = r.Str16();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, status::kInvalidParameter);
+  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
   DeviceHandle* store = Find(c, id);
-  if (!store || !StorageManager::IsStoreHandle(*store)) return server_.Reply(c, p, Writer{}, status::kInvalidHandle);
+  if (!store || !StorageManager::IsStoreHandle(*store)) return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
   std::unique_ptr<DeviceHandle> partition;
   if (std::uint32_t error = storage_.OpenPartition(*store, name, &partition)) {
     return server_.Reply(c, p, Writer{}, error);
@@ -225,10 +226,10 @@ void DevicesArea::OnPartitionCall(Client& c, const Packet& p) {
     type = r.U8();
     automatic = r.U32() != 0;
   }
-  if (r.failed()) return server_.Reply(c, p, Writer{}, status::kInvalidParameter);
+  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
   DeviceHandle* partition = Find(c, id);
   if (!partition || !StorageManager::IsPartitionHandle(*partition)) {
-    return server_.Reply(c, p, Writer{}, status::kInvalidHandle);
+    return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
   }
   std::uint32_t error = 0;
   switch (p.header.kind) {
@@ -250,7 +251,7 @@ void DevicesArea::OnKernelIoControl(Client& c, const Packet& p) {
   const std::uint32_t code = r.U32();
   r.Bytes();  // no call here reads an input buffer
   const std::uint32_t out_size = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, status::kInvalidParameter);
+  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
   KernelIoReply reply = device_id_.Control(code, out_size);
   if (reply.out.size() > out_size) reply.out.resize(out_size);
   server_.Reply(c, p, Writer().Bytes(reply.out.data(), static_cast<std::uint32_t>(reply.out.size())).U32(reply.returned),
@@ -261,14 +262,14 @@ void DevicesArea::OnSetVolume(Client& c, const Packet& p) {
   Reader r(p);
   const std::uint32_t device = r.U32();
   const std::uint32_t volume = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, status::kInvalidParameter);
+  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
   server_.Reply(c, p, Writer{}, wave_out_.SetVolume(device, volume));
 }
 
 void DevicesArea::OnGetVolume(Client& c, const Packet& p) {
   Reader r(p);
   const std::uint32_t device = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, status::kInvalidParameter);
+  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
   std::uint32_t volume = 0;
   const std::uint32_t result = wave_out_.GetVolume(device, &volume);
   server_.Reply(c, p, Writer().U32(volume), result);
@@ -284,7 +285,7 @@ void DevicesArea::OnPowerState(Client& c, const Packet& p) {
   const std::u16string name = r.Str16();
   const std::uint32_t flags = r.U32();
   const std::uint32_t options = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, status::kInvalidParameter);
+  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
   server_.Reply(c, p, Writer{}, power_.SetState(name, flags, options));
 }
 

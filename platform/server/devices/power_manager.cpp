@@ -1,8 +1,9 @@
 #include "devices/power_manager.h"
 
+#include <ce/base.h>
+
 #include "devices/journal_text.h"
 #include "devices/services_settings.h"
-#include "devices/status_codes.h"
 
 namespace devsim::server::devices {
 namespace {
@@ -14,16 +15,16 @@ std::uint32_t PowerManager::SetState(const std::u16string& name, std::uint32_t f
   if (!name.empty()) call += ", name \"" + Printable(name) + "\"";
   if (!name.empty() || flags != kStateSuspend) {
     journal_.Write("power", call + " refused: only the suspend state is supported");
-    return status::kNotSupported;
+    return ERROR_NOT_SUPPORTED;
   }
   if (ServicesSettings::Load(root_).Is("power", "suspend", "fail")) {
     journal_.Write("power", call + " failed by setting");
-    return status::kGenFailure;
+    return ERROR_GEN_FAILURE;
   }
   suspended_ = true;
   light_.SetSuspended(true);
   journal_.Write("power", call + ": suspended, screen dark");
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 bool PowerManager::WakeOn(const std::string& input) {

@@ -1,7 +1,8 @@
 #include "devices/serial_ports.h"
 
+#include <ce/base.h>
+
 #include "devices/journal_text.h"
-#include "devices/status_codes.h"
 
 namespace devsim::server::devices {
 namespace {
@@ -14,7 +15,7 @@ class SerialHandle : public DeviceHandle {
     if (ServicesSettings::Load(root_).Is("serial", "write", "fail")) {
       Log("write of " + HexBytes(data) + " failed by setting");
       *written = 0;
-      return status::kGenFailure;
+      return ERROR_GEN_FAILURE;
     }
     return ports_.Write(*this, port_, data, written);
   }
@@ -43,7 +44,7 @@ std::uint32_t SerialPorts::Write(DeviceHandle& handle, int port, const std::vect
   kept.insert(kept.end(), data.begin(), data.end());
   *written = static_cast<std::uint32_t>(data.size());
   handle.Log(data.empty() ? std::string("wrote nothing") : "wrote " + HexBytes(data));
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 const std::vector<std::uint8_t>& SerialPorts::written(int port) const {

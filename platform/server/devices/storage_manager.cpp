@@ -1,8 +1,9 @@
 #include "devices/storage_manager.h"
 
+#include <ce/base.h>
+
 #include "devices/journal_text.h"
 #include "devices/services_settings.h"
-#include "devices/status_codes.h"
 
 namespace devsim::server::devices {
 namespace {
@@ -57,10 +58,10 @@ bool StorageManager::FailsBySetting(const char* call) const {
 std::uint32_t StorageManager::OpenStore(Journal& journal, std::unique_ptr<DeviceHandle>* store, std::string* why) {
   if (FailsBySetting("open")) {
     *why = "failed by setting";
-    return status::kGenFailure;
+    return ERROR_GEN_FAILURE;
   }
   *store = std::make_unique<StoreHandle>(journal);
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 std::uint32_t StorageManager::OpenPartition(DeviceHandle& store, const std::u16string& name,
@@ -68,22 +69,22 @@ std::uint32_t StorageManager::OpenPartition(DeviceHandle& store, const std::u16s
   const std::string shown = Printable(name);
   if (FailsBySetting("partition")) {
     store.Log("open partition " + shown + " failed by setting");
-    return status::kGenFailure;
+    return ERROR_GEN_FAILURE;
   }
   if (!SameAscii(name, kPartition)) {
     store.Log("open partition " + shown + " failed: no such partition");
-    return status::kFileNotFound;
+    return ERROR_FILE_NOT_FOUND;
   }
   store.Log("open partition " + shown);
   *partition = std::make_unique<PartitionHandle>(store.journal());
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 std::uint32_t StorageManager::ChangeMount(DeviceHandle& partition, bool mount) {
   const std::string call = mount ? "mount" : "dismount";
   if (FailsBySetting(call.c_str())) {
     partition.Log(call + " failed by setting");
-    return status::kGenFailure;
+    return ERROR_GEN_FAILURE;
   }
   if (mounted_ == mount) {
     partition.Log(call + (mount ? ": was mounted" : ": was not mounted"));
@@ -91,22 +92,22 @@ std::uint32_t StorageManager::ChangeMount(DeviceHandle& partition, bool mount) {
     partition.Log(call);
   }
   mounted_ = mount;
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 std::uint32_t StorageManager::Format(DeviceHandle& partition, std::uint8_t type, bool automatic) {
   const std::string what = "format (type " + std::to_string(type) + ", auto " + (automatic ? "1" : "0") + ")";
   if (FailsBySetting("format")) {
     partition.Log(what + " failed by setting");
-    return status::kGenFailure;
+    return ERROR_GEN_FAILURE;
   }
   if (mounted_) {
     partition.Log(what + " refused: the partition is mounted");
-    return status::kSharingViolation;
+    return ERROR_SHARING_VIOLATION;
   }
   ++formats_;
   partition.Log(what);
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 }  // namespace devsim::server::devices

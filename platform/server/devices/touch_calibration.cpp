@@ -1,7 +1,8 @@
 #include "devices/touch_calibration.h"
 
+#include <ce/base.h>
+
 #include "devices/services_settings.h"
-#include "devices/status_codes.h"
 #include "protocol/screen_layout.h"
 #include "registry/store.h"
 
@@ -41,16 +42,16 @@ std::uint32_t TouchCalibration::Store(const std::string& data) {
   if (!registry::StoreOf(server_).Set(registry::kLocalMachine, u"\\HARDWARE\\DEVICEMAP\\TOUCH", u"CalibrationData",
                                       std::move(value))) {
     server_.journal().Write("touch", "cannot store CalibrationData");
-    return status::kGenFailure;
+    return ERROR_GEN_FAILURE;
   }
   server_.journal().Write("touch", "calibrated: CalibrationData \"" + data + "\"");
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 void TouchCalibration::OnRequest(Client& client, const wire::Packet& request) {
   if (pending_) {
     server_.journal().Write("touch", "calibrate refused: a calibration is running");
-    return server_.Reply(client, request, wire::Writer{}, status::kBusy);
+    return server_.Reply(client, request, wire::Writer{}, ERROR_BUSY);
   }
   const ServicesSettings settings = ServicesSettings::Load(server_.root());
   if (settings.Is("touch", "calibrate", "interactive")) {
@@ -65,7 +66,7 @@ void TouchCalibration::OnRequest(Client& client, const wire::Packet& request) {
   const bool cancel = settings.Is("touch", "calibrate", "cancel");
   if (cancel || settings.Is("touch", "calibrate", "fail")) {
     server_.journal().Write("touch", std::string("calibrate: ") + (cancel ? "cancelled" : "failed") + " by setting");
-    return server_.Reply(client, request, wire::Writer{}, cancel ? status::kCancelled : status::kGenFailure);
+    return server_.Reply(client, request, wire::Writer{}, cancel ? ERROR_CANCELLED : ERROR_GEN_FAILURE);
   }
   std::vector<ScreenPoint> ideal(std::begin(kCalibrationTargets), std::end(kCalibrationTargets));
   server_.Reply(client, request, wire::Writer{}, Store(DataFor(ideal)));
@@ -75,7 +76,7 @@ bool TouchCalibration::TakeInput(const DeviceInput& input) {
   if (!pending_) return false;
   if (input.kind == InputKind::kKeyDown && input.vk == kVkEscape) {
     server_.journal().Write("touch", "calibration cancelled by the user");
-    Finish(status::kCancelled);
+    Finish(ERROR_CANCELLED);
   } else if (input.kind == InputKind::kPenUp) {
     taps_.push_back({input.x, input.y});
     const std::size_t n = taps_.size();

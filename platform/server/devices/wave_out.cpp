@@ -1,8 +1,10 @@
 #include "devices/wave_out.h"
 
+#include <ce/base.h>
+#include <ce/device.h>
+
 #include "devices/journal_text.h"
 #include "devices/services_settings.h"
-#include "devices/status_codes.h"
 #include "registry/store.h"
 
 namespace devsim::server::devices {
@@ -25,13 +27,13 @@ std::string Shown(const std::optional<std::uint32_t>& value) { return value ? He
 std::uint32_t WaveOut::Refusal(std::uint32_t device, const std::string& call) {
   if (device != 0) {
     server_.journal().Write("waveOut", call + " refused: no device " + std::to_string(device));
-    return status::kMmBadDeviceId;
+    return MMSYSERR_BADDEVICEID;
   }
   if (ServicesSettings::Load(server_.root()).GetBool("waveout", "fail", false)) {
     server_.journal().Write("waveOut", call + " failed by setting");
-    return status::kMmError;
+    return MMSYSERR_ERROR;
   }
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 std::uint32_t WaveOut::SetVolume(std::uint32_t device, std::uint32_t volume) {
@@ -39,14 +41,14 @@ std::uint32_t WaveOut::SetVolume(std::uint32_t device, std::uint32_t volume) {
   if (std::uint32_t refused = Refusal(device, call)) return refused;
   volume_ = volume;
   server_.journal().Write("waveOut", call);
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 std::uint32_t WaveOut::GetVolume(std::uint32_t device, std::uint32_t* volume) {
   if (std::uint32_t refused = Refusal(device, "get volume")) return refused;
   *volume = volume_;
   server_.journal().Write("waveOut", "get volume " + Hex32(volume_));
-  return status::kOk;
+  return ERROR_SUCCESS;
 }
 
 void WaveOut::ReloadSoundSettings() {
