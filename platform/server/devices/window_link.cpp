@@ -1,5 +1,7 @@
 #include "devices/window_link.h"
 
+#include <ce/window.h>
+
 #include <map>
 
 #include "devices/devices_area.h"
@@ -28,11 +30,11 @@ bool FilterInput(Server& server, const DeviceInput& input) {
 bool FilterInputMessage(Server& server, std::uint32_t message, int x, int y, std::uint32_t vk) {
   DeviceInput input{InputKind::kPenDown, x, y, vk};
   switch (message) {
-    case 0x0201: input.kind = InputKind::kPenDown; break;   // WM_LBUTTONDOWN
-    case 0x0200: input.kind = InputKind::kPenMove; break;   // WM_MOUSEMOVE
-    case 0x0202: input.kind = InputKind::kPenUp; break;     // WM_LBUTTONUP
-    case 0x0100: input.kind = InputKind::kKeyDown; break;   // WM_KEYDOWN
-    case 0x0101: input.kind = InputKind::kKeyUp; break;     // WM_KEYUP
+    case WM_LBUTTONDOWN: input.kind = InputKind::kPenDown; break;
+    case WM_MOUSEMOVE: input.kind = InputKind::kPenMove; break;
+    case WM_LBUTTONUP: input.kind = InputKind::kPenUp; break;
+    case WM_KEYDOWN: input.kind = InputKind::kKeyDown; break;
+    case WM_KEYUP: input.kind = InputKind::kKeyUp; break;
     default: return false;
   }
   return FilterInput(server, input);

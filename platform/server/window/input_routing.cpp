@@ -2,6 +2,7 @@
 // program of its window, and the request is answered once the program has taken it from its
 // queue (a tap or a key: once both halves were taken).
 #include <ce/base.h>
+#include <ce/window.h>
 
 #include <cstdio>
 
@@ -11,12 +12,6 @@
 namespace devsim::server::window {
 namespace {
 
-constexpr std::uint32_t kMouseMove = 0x0200;   // WM_MOUSEMOVE
-constexpr std::uint32_t kButtonDown = 0x0201;  // WM_LBUTTONDOWN
-constexpr std::uint32_t kButtonUp = 0x0202;    // WM_LBUTTONUP
-constexpr std::uint32_t kKeyDown = 0x0100;     // WM_KEYDOWN
-constexpr std::uint32_t kKeyUp = 0x0101;       // WM_KEYUP
-constexpr std::uint32_t kPenDownFlag = 0x0001;  // MK_LBUTTON
 constexpr std::size_t kMaxWaitingInput = 64;
 
 using kind::InputAction;
@@ -25,23 +20,23 @@ int Halves(InputAction a) { return a == InputAction::kTap || a == InputAction::k
 
 std::uint32_t MessageOf(InputAction a, int step) {
   switch (a) {
-    case InputAction::kTap: return step == 0 ? kButtonDown : kButtonUp;
-    case InputAction::kPress: return kButtonDown;
-    case InputAction::kMove: return kMouseMove;
-    case InputAction::kRelease: return kButtonUp;
-    case InputAction::kKey: return step == 0 ? kKeyDown : kKeyUp;
-    case InputAction::kKeyDown: return kKeyDown;
-    case InputAction::kKeyUp: return kKeyUp;
+    case InputAction::kTap: return step == 0 ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case InputAction::kPress: return WM_LBUTTONDOWN;
+    case InputAction::kMove: return WM_MOUSEMOVE;
+    case InputAction::kRelease: return WM_LBUTTONUP;
+    case InputAction::kKey: return step == 0 ? WM_KEYDOWN : WM_KEYUP;
+    case InputAction::kKeyDown: return WM_KEYDOWN;
+    case InputAction::kKeyUp: return WM_KEYUP;
   }
   return 0;
 }
 
 const char* NameOf(std::uint32_t message) {
   switch (message) {
-    case kButtonDown: return "press";
-    case kButtonUp: return "release";
-    case kMouseMove: return "move";
-    case kKeyDown: return "key down";
+    case WM_LBUTTONDOWN: return "press";
+    case WM_LBUTTONUP: return "release";
+    case WM_MOUSEMOVE: return "move";
+    case WM_KEYDOWN: return "key down";
     default: return "key up";
   }
 }
@@ -85,16 +80,16 @@ void WindowArea::DeliverNext(std::uint64_t job_id) {
   if (it == inputs_.end()) return;
   InputJob& job = it->second;
   std::uint32_t message = MessageOf(job.action, job.step);
-  bool pen = message >= kMouseMove;
+  bool pen = message >= WM_MOUSEMOVE;
   // The calibration screen and a suspended device take input before any window.
   if (devices::FilterInputMessage(server_, message, job.x, job.y, job.vk)) return HalfDone(job_id, true);
   Route route;
   std::uint32_t wparam = job.vk;
   if (pen) {
     route = model_.RoutePen(job.x, job.y, server_.screen().owner());
-    if (message == kButtonDown) pen_down_ = true;
-    if (message == kButtonUp) pen_down_ = false;
-    wparam = pen_down_ ? kPenDownFlag : 0;
+    if (message == WM_LBUTTONDOWN) pen_down_ = true;
+    if (message == WM_LBUTTONUP) pen_down_ = false;
+    wparam = pen_down_ ? MK_LBUTTON : 0;
   } else {
     route = model_.RouteKey();
   }
@@ -109,13 +104,13 @@ void WindowArea::DeliverNext(std::uint64_t job_id) {
     std::snprintf(what, sizeof what, "input %s 0x%X", NameOf(message), job.vk);
   }
   if (route.window == 0) {
-    if (message != kMouseMove) Journal(std::string(what) + " dropped: " + route.why);
+    if (message != WM_MOUSEMOVE) Journal(std::string(what) + " dropped: " + route.why);
     return HalfDone(job_id, false);
   }
   const Window* w = model_.Find(route.window);
   job.target_pid = OwnerPid(*w);
   job.target_name = OwnerName(*w);
-  if (message == kButtonDown && w->owner != kServerOwner) {
+  if (message == WM_LBUTTONDOWN && w->owner != kServerOwner) {
     // A press on a window behind brings its program to the front.
     std::uint32_t top = model_.TopLevelOf(route.window);
     if (top != model_.foreground()) {
@@ -123,7 +118,7 @@ void WindowArea::DeliverNext(std::uint64_t job_id) {
       Refresh();
     }
   }
-  if (message != kMouseMove) {
+  if (message != WM_MOUSEMOVE) {
     char target[32];
     std::snprintf(target, sizeof target, " (0x%X)", route.window);
     Journal(std::string(what) + " -> " + OwnerName(*w) + target);
