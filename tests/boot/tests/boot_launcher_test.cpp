@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "fixture/param_slots.h"
 #include "fixture/scenario_test.h"
 
 namespace {
@@ -24,6 +24,7 @@ constexpr char kShell[] = "\\NANDFLASH\\homemenu.exe";
 constexpr char kPackage[] = "\\SDMMC\\UPAPP.SRC";
 constexpr char kUpdater[] = "\\windows\\pkginstall.exe";
 constexpr char kPlatformShell[] = "\\windows\\explorer.exe";
+constexpr int kSlotCalibrateRequest = 18;
 constexpr std::uint32_t kEsc = 0x1B;
 constexpr std::uint64_t kProbeMs = 100;
 constexpr std::uint64_t kProbes = 30;
@@ -65,13 +66,7 @@ class BootLauncherTest : public devsim::scenario::ScenarioTest {
   }
 
   std::optional<std::uint32_t> CalibrateRequest() {
-    std::optional<std::string> file = device_.ReadFile("\\NandFlash\\config.txt");
-    if (!file || file->size() < 788) return std::nullopt;
-    std::uint32_t length = 0, value = 0;
-    std::memcpy(&length, file->data() + 780, 4);
-    std::memcpy(&value, file->data() + 784, 4);
-    if (length != 4) return std::nullopt;
-    return value;
+    return devsim::scenario::param::ReadNumber(device_, kSlotCalibrateRequest);
   }
 
   Program StartLauncher() {

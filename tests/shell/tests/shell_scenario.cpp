@@ -1,33 +1,13 @@
 #include "shell_scenario.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "client/journal_follower.h"
 #include "content/skin_layout.h"
+#include "fixture/param_slots.h"
 #include "protocol/registry_kinds.h"
 
 namespace shell_scenario {
 
-namespace {
-
-constexpr char kParamFile[] = "\\NandFlash\\config.txt";
-constexpr std::size_t kParamFileSize = 790;
-
-std::uint32_t SlotOffset(int slot) {
-  if (slot == 0) return 0;
-  if (slot <= 15) return 90 + 10 * slot;
-  return slot == 16 ? 250 : slot == 17 ? 770 : 780;
-}
-
-std::uint32_t Le32(const std::string& bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
-  return v;
-}
-
-}  // namespace
+namespace param = devsim::scenario::param;
 
 Box CellBox(int cell) {
   const image::layout::Rect& r = image::layout::kShellCells[cell].rect;
@@ -46,73 +26,31 @@ void ShellScenario::BootShellDevice(double time_scale) {
       << error;
 }
 
-void ShellScenario::RemoveParamFile() {
-  const std::string path = device_.HostPath(kParamFile);
-  ASSERT_FALSE(path.empty());
-  std::filesystem::remove(path);
-}
+void ShellScenario::RemoveParamFile() { ASSERT_TRUE(param::Remove(device_)); }
 
-std::optional<std::vector<std::uint8_t>> ShellScenario::SlotData(int slot) {
-  std::optional<std::string> file = device_.ReadFile(kParamFile);
-  if (!file) return std::nullopt;
-  const std::uint32_t at = SlotOffset(slot);
-  if (file->size() < at + 4) return std::nullopt;
-  const std::uint32_t length = Le32(*file, at);
-  if (length > 516 || file->size() < at + 4 + length) return std::nullopt;
-  return std::vector<std::uint8_t>(file->begin() + at + 4, file->begin() + at + 4 + length);
-}
+std::optional<std::vector<std::uint8_t>> ShellScenario::SlotData(int slot) { return param::ReadSlot(device_, slot); }
 
-std::optional<std::uint32_t> ShellScenario::SlotNumber(int slot) {
-  auto data = SlotData(slot);
-  if (!data || data->size() != 4) return std::nullopt;
-  return static_cast<std::uint32_t>((*data)[0] | ((*data)[1] << 8) | ((*data)[2] << 16) | ((*data)[3] << 24));
-}
+std::optional<std::uint32_t> ShellScenario::SlotNumber(int slot) { return param::ReadNumber(device_, slot); }
 
 void ShellScenario::WriteSlotNumber(int slot, std::uint32_t value) {
-  const std::string path = device_.HostPath(kParamFile);
-  ASSERT_FALSE(path.empty());
-  std::string bytes = device_.ReadFile(kParamFile).value_or(std::string());
-  if (bytes.size() < kParamFileSize) bytes.resize(kParamFileSize, '\0');
-  const std::uint32_t at = SlotOffset(slot);
-  const std::uint32_t words[2] = {4, value};
-  for (int w = 0; w < 2; ++w) {
-    for (int i = 0; i < 4; ++i) bytes[at + 4 * w + i] = static_cast<char>((words[w] >> (8 * i)) & 0xFF);
-  }
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(param::WriteNumber(device_, slot, value)) << "slot " << slot;
 }
 
 void ShellScenario::WriteSlotPath(int slot, const std::u16string& path) {
-  const std::string host = device_.HostPath(kParamFile);
-  ASSERT_FALSE(host.empty());
-  std::string bytes = device_.ReadFile(kParamFile).value_or(std::string());
-  if (bytes.size() < kParamFileSize) bytes.resize(kParamFileSize, '\0');
-  const std::uint32_t at = SlotOffset(slot);
-  const auto length = static_cast<std::uint32_t>((path.size() + 1) * 2);
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+  std::vector<std::uint8_t> bytes;
   for (std::size_t i = 0; i <= path.size(); ++i) {
     const char16_t c = i < path.size() ? path[i] : 0;
-    bytes[at + 4 + 2 * i] = static_cast<char>(c & 0xFF);
-    bytes[at + 5 + 2 * i] = static_cast<char>(c >> 8);
+    bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(c >> 8));
   }
-  std::ofstream(host, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(param::WriteSlot(device_, slot, static_cast<std::uint32_t>(bytes.size()), bytes)) << "slot " << slot;
 }
 
 void ShellScenario::WriteSlotOversized(int slot) {
-  const std::string host = device_.HostPath(kParamFile);
-  ASSERT_FALSE(host.empty());
-  std::string bytes = device_.ReadFile(kParamFile).value_or(std::string());
-  if (bytes.size() < kParamFileSize) bytes.resize(kParamFileSize, '\0');
-  const std::uint32_t at = SlotOffset(slot);
-  const std::uint32_t length = 600;
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
-  std::ofstream(host, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(param::WriteSlot(device_, slot, 600, {})) << "slot " << slot;
 }
 
-void ShellScenario::CutParamFileBefore(int slot) {
-  const std::string host = device_.HostPath(kParamFile);
-  ASSERT_FALSE(host.empty());
-  std::filesystem::resize_file(host, SlotOffset(slot));
-}
+void ShellScenario::CutParamFileBefore(int slot) { ASSERT_TRUE(param::CutBefore(device_, slot)); }
 
 void ShellScenario::SetRegistryDword(const std::u16string& key, const std::u16string& name, std::uint32_t value) {
   SetRegistryValue(key, name, 4,

@@ -6,6 +6,7 @@
 
 #include "base/utf.h"
 #include "content/skins.h"
+#include "fixture/param_slots.h"
 #include "protocol/paths.h"
 #include "protocol/registry_kinds.h"
 
@@ -14,24 +15,9 @@ namespace usual_scenario {
 namespace {
 
 using devsim::scenario::Device;
+namespace param = devsim::scenario::param;
 
-constexpr char kParamFile[] = "\\NandFlash\\config.txt";
-constexpr std::size_t kParamFileSize = 790;
 constexpr char kSkinFile[] = "\\NandFlash\\config\\usual.conf";
-
-std::uint32_t SlotOffset(int slot) {
-  if (slot == 0) return 0;
-  if (slot <= 15) return 90 + 10 * slot;
-  return slot == 16 ? 250 : slot == 17 ? 770 : 780;
-}
-
-std::uint32_t SlotSize(int slot) { return slot == 0 ? 100 : slot == 16 ? 520 : 10; }
-
-std::uint32_t Le32(const std::string& bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
-  return v;
-}
 
 std::u16string FromUtf16le(const std::string& bytes) {
   std::u16string text;
@@ -62,33 +48,12 @@ void UsualScenario::SetUp() {
   ASSERT_TRUE(device_.Install(Device::Binary("platform_probe"), "\\windows\\probe.exe", &error)) << error;
 }
 
-void UsualScenario::RemoveParamFile() {
-  const std::string path = device_.HostPath(kParamFile);
-  ASSERT_FALSE(path.empty());
-  std::filesystem::remove(path);
-}
+void UsualScenario::RemoveParamFile() { ASSERT_TRUE(param::Remove(device_)); }
 
-std::optional<std::uint32_t> UsualScenario::SlotNumber(int slot) {
-  std::optional<std::string> file = device_.ReadFile(kParamFile);
-  const std::uint32_t at = SlotOffset(slot);
-  if (!file || file->size() < at + 8) return std::nullopt;
-  const std::uint32_t length = Le32(*file, at);
-  if (length != 4 || length >= SlotSize(slot)) return std::nullopt;
-  return Le32(*file, at + 4);
-}
+std::optional<std::uint32_t> UsualScenario::SlotNumber(int slot) { return param::ReadNumber(device_, slot); }
 
 void UsualScenario::WriteSlotNumber(int slot, std::uint32_t value) {
-  const std::string path = device_.HostPath(kParamFile);
-  ASSERT_FALSE(path.empty());
-  std::string bytes = device_.ReadFile(kParamFile).value_or(std::string());
-  if (bytes.size() < kParamFileSize) bytes.resize(kParamFileSize, '\0');
-  const std::uint32_t at = SlotOffset(slot);
-  const std::uint32_t words[2] = {4, value};
-  for (int w = 0; w < 2; ++w) {
-    for (int i = 0; i < 4; ++i) bytes[at + 4 * w + i] = static_cast<char>((words[w] >> (8 * i)) & 0xFF);
-  }
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(param::WriteNumber(device_, slot, value)) << "slot " << slot;
 }
 
 void UsualScenario::SetSkinValue(const std::string& section, const std::string& key, const std::string& value) {
