@@ -76,6 +76,8 @@ BOOL Decode(Load& load, HBITMAP* out) {
     if (appended) {
       load.bitmap = RgbToBitmap(load.buffer.data, static_cast<int>(cinfo.output_width),
                                 static_cast<int>(cinfo.output_height));
+      // A decoded picture that no bitmap can hold still hands the caller its null handle.
+      if (!load.bitmap) *out = nullptr;
     }
   }
   if (!load.bitmap) {

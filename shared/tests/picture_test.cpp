@@ -243,6 +243,15 @@ TEST_F(JpegToBitmapTest, AMissingFileLeavesTheOutputAlone) {
   EXPECT_EQ(bitmap, sentinel);
 }
 
+TEST_F(JpegToBitmapTest, APictureNoBitmapCanHoldGivesANullHandle) {
+  // Wider than the widest bitmap the platform makes, though the decoder takes it.
+  const WCHAR* path = Put(EncodeJpeg(MakePicture(16385, 8, 3, [](int, int) { return 0x808080u; })));
+  HBITMAP bitmap = sentinel;
+  EXPECT_FALSE(JpegToBitmap(path, &bitmap));
+  EXPECT_EQ(bitmap, nullptr);
+  EXPECT_TRUE(Released(path));
+}
+
 TEST_F(JpegToBitmapTest, AFileCutInItsDataStillDecodesWithAWarning) {
   // Red on top, noise below, so that the data outweighs the tables and the cut lands in it.
   std::string whole = EncodeJpeg(MakePicture(64, 64, 3, [](int x, int y) {

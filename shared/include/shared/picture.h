@@ -52,7 +52,7 @@ HBITMAP RgbToBitmap(const BYTE* rgb, int width, int height);
 
 // Decodes the JPEG file at path; on success *out receives the new bitmap, owned by the
 // caller. FALSE for a missing, non-RGB, corrupt or non-JPEG file, with everything released
-// (*out untouched).
+// (*out untouched); FALSE and *out null when the decoded picture cannot be made a bitmap.
 BOOL JpegToBitmap(LPCWSTR path, HBITMAP* out);
 
 // Copies the rectangle of hbm to the same place of hdc, through an 800 x 480 memory bitmap.
