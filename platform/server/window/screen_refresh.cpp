@@ -64,6 +64,8 @@ void WindowArea::Refresh() {
   whole_.clear();
   for (auto& [id, rects] : gained) PushInvalidate(id, rects);
   if (!gained.empty()) server_.screen().Touch();
+  // Another program may have come to the front.
+  UpdateWaitCursor();
 }
 
 }  // namespace devsim::server::window

@@ -90,12 +90,7 @@ void WindowArea::OnClientGone(const Client& client) {
     Refresh();
     CheckWaits();
   }
-  if (wait_cursor_clients_.erase(client.id) && wait_cursor_clients_.empty() && marks_.cursor_shown()) {
-    marks_.HideCursor(server_.screen().pixels());
-    if (cursor_timer_) server_.Cancel(cursor_timer_);
-    cursor_timer_ = 0;
-    server_.screen().Touch();
-  }
+  if (wait_cursor_clients_.erase(client.id)) UpdateWaitCursor();
   // Sends to the program get 0; the answers to its own sends have nobody to go to.
   for (auto it = sends_.begin(); it != sends_.end();) {
     if (it->second.target_client == client.id) {

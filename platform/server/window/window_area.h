@@ -83,6 +83,8 @@ class WindowArea : public Module {
   void OnSetFocus(Client& c, const wire::Packet& p);
   void OnSetCapture(Client& c, const wire::Packet& p);
   void OnSetCursor(Client& c, const wire::Packet& p);
+  bool WantsWaitCursor() const;
+  void UpdateWaitCursor();
   void ScheduleRestamp();
   void OnInvalidate(Client& c, const wire::Packet& p);
   // Tells the owner of a window that someone else changed it.

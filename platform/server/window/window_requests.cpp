@@ -290,23 +290,36 @@ void WindowArea::OnSetCursor(Client& c, const wire::Packet& p) {
   wire::Reader r(p);
   std::uint32_t cursor = r.U32();
   if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  std::uint32_t* pixels = server_.screen().pixels();
   if (cursor == 1) {
     wait_cursor_clients_.insert(c.id);
   } else {
     wait_cursor_clients_.erase(c.id);
   }
-  if (pixels && !wait_cursor_clients_.empty() && !marks_.cursor_shown()) {
+  UpdateWaitCursor();
+  server_.Reply(c, p);
+}
+
+bool WindowArea::WantsWaitCursor() const {
+  if (wait_cursor_clients_.empty()) return false;
+  // A program's cursor is its own: it shows while that program is in front (or nobody is).
+  const Window* front = model_.Find(model_.foreground());
+  return !front || wait_cursor_clients_.count(front->owner) > 0;
+}
+
+void WindowArea::UpdateWaitCursor() {
+  std::uint32_t* pixels = server_.screen().pixels();
+  if (!pixels) return;
+  bool wanted = WantsWaitCursor();
+  if (wanted && !marks_.cursor_shown()) {
     marks_.ShowCursor(pixels);
     server_.screen().Touch();
     ScheduleRestamp();
-  } else if (pixels && wait_cursor_clients_.empty() && marks_.cursor_shown()) {
+  } else if (!wanted && marks_.cursor_shown()) {
     marks_.HideCursor(pixels);
     if (cursor_timer_) server_.Cancel(cursor_timer_);
     cursor_timer_ = 0;
     server_.screen().Touch();
   }
-  server_.Reply(c, p);
 }
 
 void WindowArea::ScheduleRestamp() {

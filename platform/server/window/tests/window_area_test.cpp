@@ -322,6 +322,29 @@ TEST_F(WindowAreaTest, TheWaitCursorShowsWhileSetAndLeavesWhatProgramsDrew) {
   EXPECT_EQ(PixelAt(cx, top), before);
 }
 
+TEST_F(WindowAreaTest, TheWaitCursorShowsOnlyWhileItsProgramIsInFront) {
+  RawClient a(root_), b(root_);
+  a.Hello("launcher", 4);
+  b.Hello("started", 5);
+  // A point of the mark that differs from the empty screen.
+  int dx = 0, dy = 0;
+  for (int i = 0; ScreenMarks::MarkPixel(dx, dy) <= 0; ++i) {
+    dx = i % ScreenMarks::kCursorWidth;
+    dy = i / ScreenMarks::kCursorWidth;
+  }
+  const int cx = ScreenMarks::kCursorLeft + dx, top = ScreenMarks::kCursorTop + dy;
+  const auto mark = static_cast<std::uint32_t>(ScreenMarks::MarkPixel(dx, dy));
+  MakeWindow(a, u"Launcher", Rect{0, 0, 800, 480});
+  a.Call(kind::kWindowSetCursor, Writer().U32(1));
+  EXPECT_EQ(PixelAt(cx, top), mark);
+  // The program it started comes to the front: the launcher's cursor is not its own.
+  MakeWindow(b, u"Started", Rect{0, 0, 800, 480});
+  EXPECT_NE(PixelAt(cx, top), mark);
+  b.Close();
+  RawClient(root_).Call(kind::kPing, Writer{});
+  EXPECT_EQ(PixelAt(cx, top), mark);
+}
+
 TEST_F(WindowAreaTest, MalformedAndForbiddenRequestsAreRefusedWithoutHarm) {
   RawClient a(root_), b(root_);
   a.Hello("a", 1);
