@@ -8,19 +8,6 @@ namespace image {
 
 namespace {
 
-Bytes Dword(std::uint32_t value) {
-  return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-          static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-}
-
-Bytes String(std::u16string_view text) {
-  Bytes data;
-  AppendUtf16le(data, text);
-  data.push_back(0);
-  data.push_back(0);
-  return data;
-}
-
 // The sound settings of key-click level 2, matching the factory parameter file.
 static_assert(kFactoryKeyClick == 2);
 constexpr std::uint32_t kSoundMute = 7;
@@ -32,11 +19,11 @@ std::vector<SeedValue> RegistrySeedValues() {
   return {
       // The executable browser shows the SD card's folder at the root under this name.
       {"HKLM", "System\\StorageManager\\Profiles\\SDMemory", "Folder", kRegSz,
-       String(kSdCardFolder)},
+       Utf16leTerminated(kSdCardFolder)},
       // The platform's own sound settings, as the factory key-click level sets them.
-      {"HKCU", "ControlPanel\\Volume", "Mute", kRegDword, Dword(kSoundMute)},
-      {"HKCU", "ControlPanel\\Volume", "Screen", kRegDword, Dword(kSoundClick)},
-      {"HKCU", "ControlPanel\\Volume", "Key", kRegDword, Dword(kSoundClick)},
+      {"HKCU", "ControlPanel\\Volume", "Mute", kRegDword, LittleEndian32(kSoundMute)},
+      {"HKCU", "ControlPanel\\Volume", "Screen", kRegDword, LittleEndian32(kSoundClick)},
+      {"HKCU", "ControlPanel\\Volume", "Key", kRegDword, LittleEndian32(kSoundClick)},
   };
 }
 

@@ -11,6 +11,19 @@ void AppendUtf16le(Bytes& out, std::u16string_view text) {
   }
 }
 
+Bytes Utf16leTerminated(std::u16string_view text) {
+  Bytes out;
+  AppendUtf16le(out, text);
+  out.push_back(0);
+  out.push_back(0);
+  return out;
+}
+
+Bytes LittleEndian32(std::uint32_t value) {
+  return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+          static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+
 Bytes Utf16leWithBom(std::u16string_view text) {
   Bytes out{0xFF, 0xFE};
   AppendUtf16le(out, text);

@@ -1,6 +1,7 @@
 // UTF-16LE encoding of the device's text files.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@
 namespace image {
 
 void AppendUtf16le(Bytes& out, std::u16string_view text);
+
+// The text as UTF-16LE with its two-byte terminator, as stored paths and strings hold it.
+Bytes Utf16leTerminated(std::u16string_view text);
+
+// A 32-bit number as its four little-endian bytes.
+Bytes LittleEndian32(std::uint32_t value);
 
 // The byte-order mark FF FE followed by the text.
 Bytes Utf16leWithBom(std::u16string_view text);

@@ -76,22 +76,28 @@ pid_t ReadServerPid(const std::string& root) {
   return static_cast<pid_t>(pid);
 }
 
-bool WaitProcessGone(pid_t pid, int timeout_ms) {
-  if (pid <= 0) return true;
-  int status = 0;
-  pid_t r = waitpid(pid, &status, WNOHANG);
-  if (r == pid) return true;
-  bool child = r == 0;
+int PollProcessEnd(pid_t pid, int timeout_ms) {
   // A pidfd becomes readable when the process ends, child or not.
   int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-  if (pidfd < 0) return errno == ESRCH;
+  if (pidfd < 0) return -1;
   pollfd pfd{pidfd, POLLIN, 0};
   int n;
   do {
     n = poll(&pfd, 1, timeout_ms);
   } while (n < 0 && errno == EINTR);
   close(pidfd);
-  if (n <= 0) return false;
+  return n > 0 ? 1 : 0;
+}
+
+bool WaitProcessGone(pid_t pid, int timeout_ms) {
+  if (pid <= 0) return true;
+  int status = 0;
+  pid_t r = waitpid(pid, &status, WNOHANG);
+  if (r == pid) return true;
+  bool child = r == 0;
+  int ended = PollProcessEnd(pid, timeout_ms);
+  if (ended < 0) return errno == ESRCH;
+  if (ended == 0) return false;
   if (child) waitpid(pid, &status, 0);
   return true;
 }

@@ -37,6 +37,10 @@ bool StartServer(const BootOptions& options, pid_t* pid, std::string* error);
 // process to be gone. FALSE with a reason otherwise.
 bool ShutdownServer(const std::string& root, int timeout_ms, std::string* error);
 
+// Waits up to timeout_ms (-1: forever) for the process to end, without reaping it: 1 when it
+// ended, 0 on time-out, -1 when the process cannot be watched (errno tells why).
+int PollProcessEnd(pid_t pid, int timeout_ms);
+
 // Waits up to timeout_ms (-1: forever) until the process is gone (reaped when it is a child
 // of the caller). TRUE when it is gone.
 bool WaitProcessGone(pid_t pid, int timeout_ms);
