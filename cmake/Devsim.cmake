@@ -37,8 +37,10 @@ function(devsim_program name)
 endfunction()
 
 # One GoogleTest binary made of every .cpp in DIR/tests (DIR defaults to the calling folder).
+# PREFIX goes before each test's name, so that one set of tests built twice (against two
+# builds of a library) keeps distinct names.
 function(devsim_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;PREFIX" "LIBS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -49,7 +51,7 @@ function(devsim_tests name)
   add_executable(${name} ${srcs})
   devsim_strict(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${ARG_PREFIX}"
                        PROPERTIES ENVIRONMENT "DEVSIM_BIN=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
