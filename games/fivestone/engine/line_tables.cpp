@@ -1,0 +1,183 @@
+#include "engine/line_tables.h"
+
+#include "engine/line_score.h"
+
+namespace fivestone {
+namespace {
+
+constexpr int kSideCells = 8;
+constexpr int kRunKinds = 94;  // off, empty, and 46 runs of each colour
+
+// The cells of a code, nearest first, each one past the first off-board cell off too.
+void Cells(SideCode code, int (&cells)[kSideCells]) {
+  bool off = false;
+  for (int i = 0; i < kSideCells; ++i) {
+    const int cell = (code >> (2 * i)) & 3;
+    off = off || cell == static_cast<int>(kOffBoard);
+    cells[i] = off ? static_cast<int>(kOffBoard) : cell;
+  }
+}
+
+// What the cells from `start` outward hold as far as a score can see: off, empty, or a run of
+// one colour with its length (six and more alike), the cell after it and the one after that.
+int RunKind(const int (&cells)[kSideCells], int start) {
+  const int first = cells[start];
+  if (first == static_cast<int>(kOffBoard)) return 0;
+  if (first == 0) return 1;
+  int length = 0;
+  while (start + length < kSideCells && cells[start + length] == first) ++length;
+  const int base = 2 + (first - 1) * 46;
+  if (length >= 6) return base + 45;
+  const int after = cells[start + length];
+  const int afterKind = after == 0 ? 0 : after == static_cast<int>(kOffBoard) ? 2 : 1;
+  const int detail = afterKind == 2 ? 8 : afterKind * 4 + cells[start + length + 1];
+  return base + (length - 1) * 9 + detail;
+}
+
+// Cells that RunKind reads to tell the kind of the run starting at its first cell.
+int RunKindReach(int kind) {
+  if (kind < 2) return 1;
+  const int inColour = (kind - 2) % 46;
+  if (inColour == 45) return 6;
+  const int length = inColour / 9 + 1;
+  return inColour % 9 == 8 ? length + 1 : length + 2;
+}
+
+SideCode Reversed(SideCode code) {
+  SideCode reversed = 0;
+  for (int i = 0; i < kSideCells; ++i) reversed |= static_cast<SideCode>(((code >> (2 * i)) & 3) << (2 * (kSideCells - 1 - i)));
+  return reversed;
+}
+
+// Cells of a side up to the first one off the board; returns how many.
+int OnBoardCells(SideCode code, std::int8_t (&out)[kSideCells]) {
+  int cells[kSideCells];
+  Cells(code, cells);
+  int n = 0;
+  while (n < kSideCells && cells[n] != static_cast<int>(kOffBoard)) {
+    out[n] = static_cast<std::int8_t>(cells[n]);
+    ++n;
+  }
+  return n;
+}
+
+// Scores of both sides and flags for every pair of states: [behind][ahead][side][flag].
+using StatePasses = std::uint8_t[kSideStates][kSideStates][2][2];
+
+void ScoreStatePairs(StatePasses& passes) {
+  // One code of each state stands for all of them.
+  SideCode sample[kSideStates] = {};
+  bool seen[kSideStates] = {};
+  for (int code = 0; code < (1 << 16); ++code) {
+    const int state = SideState(static_cast<SideCode>(code));
+    if (!seen[state]) seen[state] = true, sample[state] = static_cast<SideCode>(code);
+  }
+  for (int b = 0; b < kSideStates; ++b) {
+    std::int8_t behind[kSideCells], ahead[kSideCells];
+    const int nb = OnBoardCells(sample[b], behind);
+    for (int a = 0; a < kSideStates; ++a) {
+      const int na = OnBoardCells(sample[a], ahead);
+      std::int8_t line[2 * kSideCells + 1];
+      for (int i = 0; i < nb; ++i) line[nb - 1 - i] = behind[i];
+      line[nb] = 0;
+      for (int i = 0; i < na; ++i) line[nb + 1 + i] = ahead[i];
+      for (int side = 0; side < 2; ++side) {
+        for (int flag = 0; flag < 2; ++flag) passes[b][a][side][flag] = ScoreLine(line, nb + 1 + na, nb, side + 1, flag);
+      }
+    }
+  }
+}
+
+// Numbers the states so that two states share a number exactly when `same` holds for them;
+// returns how many numbers there are.
+template <typename Same>
+int Classify(std::uint8_t (&classOf)[kSideStates], Same same) {
+  int representative[kSideStates];
+  int classes = 0;
+  for (int state = 0; state < kSideStates; ++state) {
+    int c = 0;
+    while (c < classes && !same(representative[c], state)) ++c;
+    if (c == classes) representative[classes++] = state;
+    classOf[state] = static_cast<std::uint8_t>(c);
+  }
+  return classes;
+}
+
+// Whether two states of the side behind (or ahead) score alike against every state of the
+// other side.
+bool Alike(const StatePasses& passes, int x, int y, bool behind) {
+  for (int other = 0; other < kSideStates; ++other) {
+    const auto& px = behind ? passes[x][other] : passes[other][x];
+    const auto& py = behind ? passes[y][other] : passes[other][y];
+    for (int side = 0; side < 2; ++side) {
+      for (int flag = 0; flag < 2; ++flag) {
+        if (px[side][flag] != py[side][flag]) return false;
+      }
+    }
+  }
+  return true;
+}
+
+struct TableBuilder : LineTables {
+  TableBuilder() {
+    static StatePasses passes;
+    ScoreStatePairs(passes);
+    std::uint8_t behindOf[kSideStates], aheadOf[kSideStates];
+    behindClasses = Classify(behindOf, [&](int x, int y) { return Alike(passes, x, y, true); });
+    aheadClasses = Classify(aheadOf, [&](int x, int y) { return Alike(passes, x, y, false); });
+    for (int code = 0; code < (1 << 16); ++code) {
+      const int state = SideState(static_cast<SideCode>(code));
+      aheadClass[code] = aheadOf[state];
+      behindClass[Reversed(static_cast<SideCode>(code))] = behindOf[state];
+    }
+    for (int c = 0; c < kSideStates; ++c) behindReach[c] = aheadReach[c] = 0;
+    for (int state = 0; state < kSideStates; ++state) {
+      const auto reach = static_cast<std::uint8_t>(StateReach(state));
+      if (reach > behindReach[behindOf[state]]) behindReach[behindOf[state]] = reach;
+      if (reach > aheadReach[aheadOf[state]]) aheadReach[aheadOf[state]] = reach;
+    }
+    for (int b = 0; b < kSideStates; ++b) {
+      for (int a = 0; a < kSideStates; ++a) {
+        const int slot = behindOf[b] * aheadClasses + aheadOf[a];
+        for (int side = 0; side < 2; ++side) {
+          for (int flag = 0; flag < 2; ++flag) pass[slot][side][flag] = passes[b][a][side][flag];
+        }
+        const auto grid = [&](int side) {
+          const std::uint8_t opponent = pass[slot][side ^ 1][0];
+          return opponent != 255 ? opponent : pass[slot][side][1];
+        };
+        combined[slot] = static_cast<std::uint16_t>(grid(0) | grid(1) << 8);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+int SideState(SideCode code) {
+  int cells[kSideCells];
+  Cells(code, cells);
+  if (cells[0] == static_cast<int>(kOffBoard)) return 92;
+  if (cells[0] == 0) return 93 + RunKind(cells, 1);
+  return RunKind(cells, 0) - 2;
+}
+
+int StateReach(int state) {
+  if (state < 92) return RunKindReach(state + 2);
+  if (state == 92) return 1;
+  return 1 + RunKindReach(state - 93);
+}
+
+const LineTables& Tables() {
+  static const TableBuilder tables;
+  return tables;
+}
+
+namespace {
+// Building takes milliseconds: at load time, not in the first answer.
+[[maybe_unused]] const LineTables& builtAtLoad = Tables();
+}  // namespace
+
+static_assert(93 + kRunKinds == kSideStates);
+
+}  // namespace fivestone

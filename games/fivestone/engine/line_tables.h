@@ -1,0 +1,49 @@
+// Tables that give a slot's scores from the cells around it on its line. A slot's scores
+// depend only on the eight cells on each side of its cell: what matters of each side is a
+// run of one colour of up to five stones (six or more match no pattern) with the cell after
+// it and one more, possibly after one empty cell. The cells of a side fall into 187 such
+// states; states that score alike against every state of the other side are one class, and
+// the scores are a small table over (class behind, class ahead).
+#pragma once
+
+#include <cstdint>
+
+namespace fivestone {
+
+// Eight cells of a line from a cell outward, two bits each: 0 empty, 1 light, 2 dark,
+// 3 off the board (every cell past the first one off the board counts as off too).
+using SideCode = std::uint16_t;
+constexpr std::uint32_t kOffBoard = 3;
+constexpr int kSideStates = 187;
+
+struct LineTables {
+  // Classes of the cells behind a slot, the nearest in the highest two bits, and of those
+  // ahead of it, the nearest in the lowest two bits.
+  std::uint8_t behindClass[1 << 16];
+  std::uint8_t aheadClass[1 << 16];
+  // How many cells from the slot outward decide a class: a cell further away can change
+  // without changing it.
+  std::uint8_t behindReach[kSideStates];
+  std::uint8_t aheadReach[kSideStates];
+  int behindClasses;
+  int aheadClasses;
+  // One pass of ScoreCellLine: [behind * aheadClasses + ahead][side][flag].
+  std::uint8_t pass[kSideStates * kSideStates][2][2];
+  // Both passes as a grid keeps them for the side to move, the opponent's pass over its own:
+  // low byte for side 0 to move, high byte for side 1.
+  std::uint16_t combined[kSideStates * kSideStates];
+};
+
+// Built once, when the program loads.
+const LineTables& Tables();
+
+// The state of the side whose nearest cell is in the lowest two bits of code, and how many
+// cells from the nearest outward decide it.
+int SideState(SideCode code);
+int StateReach(int state);
+
+inline int SlotIndex(const LineTables& tables, SideCode behind, SideCode ahead) {
+  return tables.behindClass[behind] * tables.aheadClasses + tables.aheadClass[ahead];
+}
+
+}  // namespace fivestone
