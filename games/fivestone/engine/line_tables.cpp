@@ -118,6 +118,28 @@ bool Alike(const StatePasses& passes, int x, int y, bool behind) {
   return true;
 }
 
+// The two steps of a class lookup: near bytes that give the same class for every far byte
+// share a part class. nearShift is where the near byte lies in the code.
+void SplitNearFar(const std::uint8_t (&classOf)[1 << 16], int nearShift, std::uint8_t (&near)[256],
+                  std::uint8_t (&far)[256][256]) {
+  const auto classAt = [&](int nearByte, int farByte) { return classOf[nearByte << nearShift | farByte << (8 - nearShift)]; };
+  int representative[256];
+  int parts = 0;
+  for (int n = 0; n < 256; ++n) {
+    int part = 0;
+    for (; part < parts; ++part) {
+      int f = 0;
+      while (f < 256 && classAt(representative[part], f) == classAt(n, f)) ++f;
+      if (f == 256) break;
+    }
+    if (part == parts) {
+      representative[parts++] = n;
+      for (int f = 0; f < 256; ++f) far[part][f] = classAt(n, f);
+    }
+    near[n] = static_cast<std::uint8_t>(part);
+  }
+}
+
 struct TableBuilder : LineTables {
   TableBuilder() {
     static StatePasses passes;
@@ -125,11 +147,14 @@ struct TableBuilder : LineTables {
     std::uint8_t behindOf[kSideStates], aheadOf[kSideStates];
     behindClasses = Classify(behindOf, [&](int x, int y) { return Alike(passes, x, y, true); });
     aheadClasses = Classify(aheadOf, [&](int x, int y) { return Alike(passes, x, y, false); });
+    static std::uint8_t aheadClass[1 << 16], behindClass[1 << 16];
     for (int code = 0; code < (1 << 16); ++code) {
       const int state = SideState(static_cast<SideCode>(code));
       aheadClass[code] = aheadOf[state];
       behindClass[Reversed(static_cast<SideCode>(code))] = behindOf[state];
     }
+    SplitNearFar(aheadClass, 0, aheadNear, aheadFar);
+    SplitNearFar(behindClass, 8, behindNear, behindFar);
     for (int c = 0; c < kSideStates; ++c) behindReach[c] = aheadReach[c] = 0;
     for (int state = 0; state < kSideStates; ++state) {
       const auto reach = static_cast<std::uint8_t>(StateReach(state));

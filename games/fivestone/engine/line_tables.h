@@ -18,9 +18,13 @@ constexpr int kSideStates = 187;
 
 struct LineTables {
   // Classes of the cells behind a slot, the nearest in the highest two bits, and of those
-  // ahead of it, the nearest in the lowest two bits.
-  std::uint8_t behindClass[1 << 16];
-  std::uint8_t aheadClass[1 << 16];
+  // ahead of it, the nearest in the lowest two bits, in two steps so that the tables stay
+  // small: the four nearest cells give a part class, which with the four further cells gives
+  // the class. Few of the 256 part classes occur.
+  std::uint8_t behindNear[256];
+  std::uint8_t behindFar[256][256];
+  std::uint8_t aheadNear[256];
+  std::uint8_t aheadFar[256][256];
   // How many cells from the slot outward decide a class: a cell further away can change
   // without changing it.
   std::uint8_t behindReach[kSideStates];
@@ -42,8 +46,14 @@ const LineTables& Tables();
 int SideState(SideCode code);
 int StateReach(int state);
 
+inline int BehindClass(const LineTables& tables, SideCode behind) {
+  return tables.behindFar[tables.behindNear[behind >> 8]][behind & 0xFF];
+}
+inline int AheadClass(const LineTables& tables, SideCode ahead) {
+  return tables.aheadFar[tables.aheadNear[ahead & 0xFF]][ahead >> 8];
+}
 inline int SlotIndex(const LineTables& tables, SideCode behind, SideCode ahead) {
-  return tables.behindClass[behind] * tables.aheadClasses + tables.aheadClass[ahead];
+  return BehindClass(tables, behind) * tables.aheadClasses + AheadClass(tables, ahead);
 }
 
 }  // namespace fivestone

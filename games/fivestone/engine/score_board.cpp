@@ -81,8 +81,8 @@ void ScoreBoard::ScoreEmptied(int cell) {
   for (int d = 0; d < kDirections; ++d) {
     const LinePlace place = kBoardLines.place[d][cell];
     const int slot = cell * kDirections + d;
-    behind_[slot] = tables_.behindClass[lines_.Behind(d, place.line, place.pos)];
-    ahead_[slot] = tables_.aheadClass[lines_.Ahead(d, place.line, place.pos)];
+    behind_[slot] = BehindClass(tables_, lines_.Behind(d, place.line, place.pos));
+    ahead_[slot] = AheadClass(tables_, lines_.Ahead(d, place.line, place.pos));
     ScoreSlot(slot);
   }
 }
@@ -91,10 +91,10 @@ void ScoreBoard::RescoreSlot(int d, int line, int pos, int step, int distance) {
   const int slot = kBoardLines.cells[d][line][pos] * kDirections + d;
   if (step < 0) {
     if (distance > tables_.aheadReach[ahead_[slot]]) return;
-    ahead_[slot] = tables_.aheadClass[lines_.Ahead(d, line, pos)];
+    ahead_[slot] = AheadClass(tables_, lines_.Ahead(d, line, pos));
   } else {
     if (distance > tables_.behindReach[behind_[slot]]) return;
-    behind_[slot] = tables_.behindClass[lines_.Behind(d, line, pos)];
+    behind_[slot] = BehindClass(tables_, lines_.Behind(d, line, pos));
   }
   ScoreSlot(slot);
 }
