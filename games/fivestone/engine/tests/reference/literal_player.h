@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/five_chess_engine.h"
 
@@ -23,7 +24,23 @@ void ScoreCellLine(const std::int8_t* cells, int x, int y, int side, ScoreGrid& 
 bool IsBetterCell(BoardCell cell, BoardCell reference, const ScoreGrid& grid);
 BoardCell BestCell(const ScoreGrid& grid);
 
+// The steps score every line of the board at every play-out step, although a step changes
+// four lines. A line's scores depend on nothing but its cells, so a memo can hand back the
+// scores of a line it has seen, computed by the same literal steps: the results are the same,
+// only faster, which thousands of self-play games need.
+class LineMemo {
+ public:
+  LineMemo();
+  ~LineMemo();
+  // The scores of one line for one pass, 255 where none; computes them on a miss.
+  const std::uint8_t* Scores(const std::int8_t* cells, int direction, int line, int side, int flag, Work* work);
+
+ private:
+  struct Entry;
+  std::unique_ptr<Entry[]> entries_;
+};
+
 // ChooseMove on the engine's fields (board, gridA, gridB, verdicts, scratch, depth).
-BoardCell ChooseMove(FiveChessEngine& engine, std::uint8_t side, Work* work = nullptr);
+BoardCell ChooseMove(FiveChessEngine& engine, std::uint8_t side, Work* work = nullptr, LineMemo* memo = nullptr);
 
 }  // namespace reference
