@@ -48,8 +48,8 @@ void PlayOut(FiveChessEngine& engine, ScoreBoard& scores, int candidate, std::ui
   }
 }
 
-// Scanning in board order from the reference cell's key, the last cell that beat the
-// reference so far; -1 when none did.
+// The reference after a scan of the allowed cells in board order, each cell better than the
+// reference taking its place; -1 when none did.
 template <typename Allowed>
 int BestAllowed(const std::uint32_t* keys, int reference, Allowed allowed) {
   int best = -1;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/board_lines.h"
-#include "engine/line_tables.h"
+#include "engine/side_state.h"
 
 namespace fivestone {
 
@@ -17,6 +17,8 @@ class LineCodes {
   int Set(int cell, int value);
 
   int At(int d, int line, int pos) const { return static_cast<int>(code_[d][line] >> Shift(pos)) & 3; }
+  // The eight cells before a position, the nearest highest, and the eight after it, the
+  // nearest lowest.
   SideCode Behind(int d, int line, int pos) const { return static_cast<SideCode>(code_[d][line] >> (2 * pos)); }
   SideCode Ahead(int d, int line, int pos) const { return static_cast<SideCode>(code_[d][line] >> Shift(pos + 1)); }
 

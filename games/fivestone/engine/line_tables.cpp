@@ -5,44 +5,6 @@
 namespace fivestone {
 namespace {
 
-constexpr int kSideCells = 8;
-constexpr int kRunKinds = 94;  // off, empty, and 46 runs of each colour
-
-// The cells of a code, nearest first, each one past the first off-board cell off too.
-void Cells(SideCode code, int (&cells)[kSideCells]) {
-  bool off = false;
-  for (int i = 0; i < kSideCells; ++i) {
-    const int cell = (code >> (2 * i)) & 3;
-    off = off || cell == static_cast<int>(kOffBoard);
-    cells[i] = off ? static_cast<int>(kOffBoard) : cell;
-  }
-}
-
-// What the cells from `start` outward hold as far as a score can see: off, empty, or a run of
-// one colour with its length (six and more alike), the cell after it and the one after that.
-int RunKind(const int (&cells)[kSideCells], int start) {
-  const int first = cells[start];
-  if (first == static_cast<int>(kOffBoard)) return 0;
-  if (first == 0) return 1;
-  int length = 0;
-  while (start + length < kSideCells && cells[start + length] == first) ++length;
-  const int base = 2 + (first - 1) * 46;
-  if (length >= 6) return base + 45;
-  const int after = cells[start + length];
-  const int afterKind = after == 0 ? 0 : after == static_cast<int>(kOffBoard) ? 2 : 1;
-  const int detail = afterKind == 2 ? 8 : afterKind * 4 + cells[start + length + 1];
-  return base + (length - 1) * 9 + detail;
-}
-
-// Cells that RunKind reads to tell the kind of the run starting at its first cell.
-int RunKindReach(int kind) {
-  if (kind < 2) return 1;
-  const int inColour = (kind - 2) % 46;
-  if (inColour == 45) return 6;
-  const int length = inColour / 9 + 1;
-  return inColour % 9 == 8 ? length + 1 : length + 2;
-}
-
 SideCode Reversed(SideCode code) {
   SideCode reversed = 0;
   for (int i = 0; i < kSideCells; ++i) reversed |= static_cast<SideCode>(((code >> (2 * i)) & 3) << (2 * (kSideCells - 1 - i)));
@@ -51,11 +13,9 @@ SideCode Reversed(SideCode code) {
 
 // Cells of a side up to the first one off the board; returns how many.
 int OnBoardCells(SideCode code, std::int8_t (&out)[kSideCells]) {
-  int cells[kSideCells];
-  Cells(code, cells);
   int n = 0;
-  while (n < kSideCells && cells[n] != static_cast<int>(kOffBoard)) {
-    out[n] = static_cast<std::int8_t>(cells[n]);
+  while (n < kSideCells && ((code >> (2 * n)) & 3) != kOffBoard) {
+    out[n] = static_cast<std::int8_t>((code >> (2 * n)) & 3);
     ++n;
   }
   return n;
@@ -179,20 +139,6 @@ struct TableBuilder : LineTables {
 
 }  // namespace
 
-int SideState(SideCode code) {
-  int cells[kSideCells];
-  Cells(code, cells);
-  if (cells[0] == static_cast<int>(kOffBoard)) return 92;
-  if (cells[0] == 0) return 93 + RunKind(cells, 1);
-  return RunKind(cells, 0) - 2;
-}
-
-int StateReach(int state) {
-  if (state < 92) return RunKindReach(state + 2);
-  if (state == 92) return 1;
-  return 1 + RunKindReach(state - 93);
-}
-
 const LineTables& Tables() {
   static const TableBuilder tables;
   return tables;
@@ -202,7 +148,5 @@ namespace {
 // Building takes milliseconds: at load time, not in the first answer.
 [[maybe_unused]] const LineTables& builtAtLoad = Tables();
 }  // namespace
-
-static_assert(93 + kRunKinds == kSideStates);
 
 }  // namespace fivestone

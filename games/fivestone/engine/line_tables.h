@@ -1,20 +1,13 @@
-// Tables that give a slot's scores from the cells around it on its line. A slot's scores
-// depend only on the eight cells on each side of its cell: what matters of each side is a
-// run of one colour of up to five stones (six or more match no pattern) with the cell after
-// it and one more, possibly after one empty cell. The cells of a side fall into 187 such
-// states; states that score alike against every state of the other side are one class, and
-// the scores are a small table over (class behind, class ahead).
+// Tables that give a slot's scores from the cells on both sides of it on its line. The
+// states of a side (side_state.h) that score alike against every state of the other side are
+// one class, and the scores are a small table over (class behind, class ahead).
 #pragma once
 
 #include <cstdint>
 
-namespace fivestone {
+#include "engine/side_state.h"
 
-// Eight cells of a line from a cell outward, two bits each: 0 empty, 1 light, 2 dark,
-// 3 off the board (every cell past the first one off the board counts as off too).
-using SideCode = std::uint16_t;
-constexpr std::uint32_t kOffBoard = 3;
-constexpr int kSideStates = 187;
+namespace fivestone {
 
 struct LineTables {
   // Classes of the cells behind a slot, the nearest in the highest two bits, and of those
@@ -31,7 +24,8 @@ struct LineTables {
   std::uint8_t aheadReach[kSideStates];
   int behindClasses;
   int aheadClasses;
-  // One pass of ScoreCellLine: [behind * aheadClasses + ahead][side][flag].
+  // One pass of ScoreCellLine: [behind * aheadClasses + ahead][side][flag] (sized for states,
+  // classes use the first part).
   std::uint8_t pass[kSideStates * kSideStates][2][2];
   // Both passes as a grid keeps them for the side to move, the opponent's pass over its own:
   // low byte for side 0 to move, high byte for side 1.
@@ -40,11 +34,6 @@ struct LineTables {
 
 // Built once, when the program loads.
 const LineTables& Tables();
-
-// The state of the side whose nearest cell is in the lowest two bits of code, and how many
-// cells from the nearest outward decide it.
-int SideState(SideCode code);
-int StateReach(int state);
 
 inline int BehindClass(const LineTables& tables, SideCode behind) {
   return tables.behindFar[tables.behindNear[behind >> 8]][behind & 0xFF];

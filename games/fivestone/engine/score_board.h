@@ -9,6 +9,7 @@
 
 #include "engine/five_chess_engine.h"
 #include "engine/line_codes.h"
+#include "engine/line_tables.h"
 
 namespace fivestone {
 
