@@ -69,75 +69,6 @@ void ScoreAllCells(const std::int8_t* cells, int side, ScoreGrid& grid, int flag
   }
 }
 
-void SimulateThreat(FiveChessEngine& e, BoardCell candidate, int s, Work* work, LineMemo* memo) {
-  int counter = 1;
-  BoardCell p = candidate;
-  int side = s;
-  int verdict = 0;
-  for (;;) {
-    if (work) ++work->playOutSteps;
-    e.scratch[Index(p.x, p.y)] = static_cast<std::int8_t>(side + 1);
-    ClearScoreGrid(e.gridA);
-    ScoreAllCells(e.scratch.data(), side, e.gridA, 1, work, memo);
-    ScoreAllCells(e.scratch.data(), 1 - side, e.gridA, 0, work, memo);
-    const BoardCell q = BestCell(e.gridA);
-    int groupH = 0, groupB = 0;
-    for (int d = 0; d < 4 && verdict == 0; ++d) {
-      const int score = e.gridA[Index(q.x, q.y) * 4 + d];
-      if (score <= 2) {
-        verdict = 1;
-      } else if (score <= 5) {
-        verdict = 2;
-      } else if ((score >= 6 && score <= 14) || score == 24 || score == 25) {
-        groupH = std::min(groupH + 1, 2);
-      } else if ((score >= 15 && score <= 23) || score == 26 || score == 27) {
-        groupB = std::min(groupB + 1, 2);
-      }
-    }
-    if (verdict == 0 && groupH == 2) verdict = 1;
-    if (verdict == 0 && groupB == 2) verdict = 2;
-    if (verdict == 0 && counter >= e.depth) verdict = 3;
-    if (verdict != 0) break;
-    ++counter;
-    side = 1 - side;
-    p = q;
-  }
-  e.verdicts[Index(candidate.x, candidate.y)] = static_cast<std::uint8_t>(verdict);
-}
-
-BoardCell ThreatSearch(FiveChessEngine& e, int s, Work* work, LineMemo* memo) {
-  for (auto& verdict : e.verdicts) verdict = 0;
-  for (;;) {
-    BoardCell reference{0, 1};
-    bool found = false;
-    for (int x = 0; x < 15; ++x) {
-      for (int y = 0; y < 15; ++y) {
-        if (e.verdicts[Index(x, y)] == 0 && IsBetterCell({x, y}, reference, e.gridB)) reference = {x, y}, found = true;
-      }
-    }
-    if (!found) break;
-    if (work) ++work->candidates;
-    e.scratch = e.board;
-    SimulateThreat(e, reference, s, work, memo);
-    if (e.verdicts[Index(reference.x, reference.y)] == 2) return reference;
-  }
-  BoardCell reference{0, 0};
-  bool found = false;
-  for (int x = 0; x < 15; ++x) {
-    for (int y = 0; y < 15; ++y) {
-      if (e.verdicts[Index(x, y)] != 1 && IsBetterCell({x, y}, reference, e.gridB)) reference = {x, y}, found = true;
-    }
-  }
-  if (found) return reference;
-  for (int x = 0; x < 15; ++x) {
-    for (int y = 0; y < 15; ++y) {
-      if (IsBetterCell({x, y}, reference, e.gridB)) reference = {x, y}, found = true;
-    }
-  }
-  if (found) return reference;
-  return {7, 7};
-}
-
 }  // namespace
 
 char CellChar(int value, int flag, int side) {
@@ -230,6 +161,75 @@ BoardCell BestCell(const ScoreGrid& grid) {
     }
   }
   return reference;
+}
+
+void SimulateThreat(FiveChessEngine& e, BoardCell candidate, int s, Work* work, LineMemo* memo) {
+  int counter = 1;
+  BoardCell p = candidate;
+  int side = s;
+  int verdict = 0;
+  for (;;) {
+    if (work) ++work->playOutSteps;
+    e.scratch[Index(p.x, p.y)] = static_cast<std::int8_t>(side + 1);
+    ClearScoreGrid(e.gridA);
+    ScoreAllCells(e.scratch.data(), side, e.gridA, 1, work, memo);
+    ScoreAllCells(e.scratch.data(), 1 - side, e.gridA, 0, work, memo);
+    const BoardCell q = BestCell(e.gridA);
+    int groupH = 0, groupB = 0;
+    for (int d = 0; d < 4 && verdict == 0; ++d) {
+      const int score = e.gridA[Index(q.x, q.y) * 4 + d];
+      if (score <= 2) {
+        verdict = 1;
+      } else if (score <= 5) {
+        verdict = 2;
+      } else if ((score >= 6 && score <= 14) || score == 24 || score == 25) {
+        groupH = std::min(groupH + 1, 2);
+      } else if ((score >= 15 && score <= 23) || score == 26 || score == 27) {
+        groupB = std::min(groupB + 1, 2);
+      }
+    }
+    if (verdict == 0 && groupH == 2) verdict = 1;
+    if (verdict == 0 && groupB == 2) verdict = 2;
+    if (verdict == 0 && counter >= e.depth) verdict = 3;
+    if (verdict != 0) break;
+    ++counter;
+    side = 1 - side;
+    p = q;
+  }
+  e.verdicts[Index(candidate.x, candidate.y)] = static_cast<std::uint8_t>(verdict);
+}
+
+BoardCell ThreatSearch(FiveChessEngine& e, int s, Work* work, LineMemo* memo) {
+  for (auto& verdict : e.verdicts) verdict = 0;
+  for (;;) {
+    BoardCell reference{0, 1};
+    bool found = false;
+    for (int x = 0; x < 15; ++x) {
+      for (int y = 0; y < 15; ++y) {
+        if (e.verdicts[Index(x, y)] == 0 && IsBetterCell({x, y}, reference, e.gridB)) reference = {x, y}, found = true;
+      }
+    }
+    if (!found) break;
+    if (work) ++work->candidates;
+    e.scratch = e.board;
+    SimulateThreat(e, reference, s, work, memo);
+    if (e.verdicts[Index(reference.x, reference.y)] == 2) return reference;
+  }
+  BoardCell reference{0, 0};
+  bool found = false;
+  for (int x = 0; x < 15; ++x) {
+    for (int y = 0; y < 15; ++y) {
+      if (e.verdicts[Index(x, y)] != 1 && IsBetterCell({x, y}, reference, e.gridB)) reference = {x, y}, found = true;
+    }
+  }
+  if (found) return reference;
+  for (int x = 0; x < 15; ++x) {
+    for (int y = 0; y < 15; ++y) {
+      if (IsBetterCell({x, y}, reference, e.gridB)) reference = {x, y}, found = true;
+    }
+  }
+  if (found) return reference;
+  return {7, 7};
 }
 
 BoardCell ChooseMove(FiveChessEngine& e, std::uint8_t side, Work* work, LineMemo* memo) {

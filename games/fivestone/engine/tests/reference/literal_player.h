@@ -40,6 +40,11 @@ class LineMemo {
   std::unique_ptr<Entry[]> entries_;
 };
 
+// ThreatSearch and SimulateThreat on the engine's fields as they stand.
+BoardCell ThreatSearch(FiveChessEngine& engine, int side, Work* work = nullptr, LineMemo* memo = nullptr);
+void SimulateThreat(FiveChessEngine& engine, BoardCell candidate, int side, Work* work = nullptr,
+                    LineMemo* memo = nullptr);
+
 // ChooseMove on the engine's fields (board, gridA, gridB, verdicts, scratch, depth).
 BoardCell ChooseMove(FiveChessEngine& engine, std::uint8_t side, Work* work = nullptr, LineMemo* memo = nullptr);
 
