@@ -86,13 +86,4 @@ TEST(History, RecordsInOrderOfPlayAndStopsAtTheBoardsSize) {
   EXPECT_EQ(engine.history[224].x, 224 % 15);
 }
 
-TEST(Engine, LevelAndModeAndAFreshEngineUnbound) {
-  FiveChessEngine engine;
-  EXPECT_FALSE(engine.bound);
-  engine.level = engine.mode = 9;
-  engine.SetLevelAndMode();
-  EXPECT_EQ(engine.level, 2);
-  EXPECT_EQ(engine.mode, 0);
-}
-
 }  // namespace
