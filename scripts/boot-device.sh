@@ -4,15 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/ensure-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+cmake -S . -B build-device -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-device
 
 root=devroot
-devsim=(build/bin/devsim --root "$root")
+devsim=(build-device/bin/devsim --root "$root")
 # A rebuild brings the device's programs and content up to date and keeps its own state
-# (parameter file, registry, installed files); `build/bin/mkimage devroot --fresh` starts anew.
+# (parameter file, registry, installed files); `build-device/bin/mkimage devroot --fresh` starts anew.
 echo "Making the sample device in $root/"
-build/bin/mkimage "$root"
+build-device/bin/mkimage "$root"
 
 if "${devsim[@]}" ping >/dev/null 2>&1; then
   echo "The device in $root/ is already running."
