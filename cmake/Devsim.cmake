@@ -10,9 +10,10 @@ function(devsim_strict target)
 endfunction()
 
 # A static library made of every .cpp directly in (and below, excluding tests/, fuzz/ and
-# bench/) the calling folder.
+# bench/) the calling folder. INCLUDES and LIBS are its users' too; PRIVATE_INCLUDES and
+# PRIVATE_LIBS its own.
 function(devsim_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;INCLUDES;PRIVATE_LIBS;PRIVATE_INCLUDES" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/(tests|fuzz|bench)/")
   if(NOT srcs)
@@ -24,8 +25,8 @@ function(devsim_library name)
   endif()
   add_library(${name} STATIC ${srcs})
   devsim_strict(${name})
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDES} PRIVATE ${ARG_PRIVATE_INCLUDES})
 endfunction()
 
 # A device program: its sources, linked with the platform runtime and the WinMain entry.

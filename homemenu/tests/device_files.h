@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/temp_device_root.h"
 
 inline std::string Utf16File(std::u16string_view text) {
   std::string bytes = "\xFF\xFE";

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ce_testing/private_screen.h"
 #include "device_files.h"
-#include "gdi/screen_target.h"
 #include "shell/captions.h"
 #include "shell_tables_fixture.h"
 
@@ -30,7 +30,7 @@ HBITMAP SolidPicture(std::uint32_t rgb) {
   return RgbToBitmap(pixels.data(), 800, 480);
 }
 
-std::uint32_t ScreenAt(int x, int y) { return ce::gdi::GetScreen().pixels[y * 800 + x] & 0xFFFFFF; }
+std::uint32_t ScreenAt(int x, int y) { return ce::testing::PrivateScreen()[y * 800 + x] & 0xFFFFFF; }
 
 // Counts the pixels of a colour in a rectangle of the screen.
 int CountIn(int left, int top, int right, int bottom, std::uint32_t colour) {
@@ -46,7 +46,7 @@ class PageDrawingTest : public ShellTablesTest {
   void SetUp() override {
     ShellTablesTest::SetUp();
     std::filesystem::create_directories(root_.Host("NandFlash/config"));
-    std::uint32_t* screen = ce::gdi::GetScreen().pixels;
+    std::uint32_t* screen = ce::testing::PrivateScreen();
     std::fill(screen, screen + 800 * 480, kBlank);
     shellState.pictures.mainPicture = SolidPicture(kNormal);
     shellState.pictures.mainPressedPicture = SolidPicture(kPressed);
@@ -81,7 +81,7 @@ TEST_F(PageDrawingTest, CellCopiesExactlyItsRectangleInItsLook) {
     std::uint32_t inside;
   } cases[] = {{LOOK_PRESSED, kPressed}, {LOOK_NORMAL, kNormal}, {3, kBlank}};
   for (const Case& c : cases) {
-    std::uint32_t* screen = ce::gdi::GetScreen().pixels;
+    std::uint32_t* screen = ce::testing::PrivateScreen();
     std::fill(screen, screen + 800 * 480, kBlank);
     CellTable[6].look = c.look;
     DrawCell(nullptr, PAGE_MAIN, 6);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../testing/jpeg_maker.h"
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/temp_device_root.h"
 #include "shared/picture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/temp_device_root.h"
 #include "shared/conf_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,7 +9,7 @@
 
 #include <jpeglib.h>
 
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/temp_device_root.h"
 #include "shared/picture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/temp_device_root.h"
 #include "shared/lang_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

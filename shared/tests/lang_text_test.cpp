@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "file/testing/file_held_by_child.h"
+#include "ce_testing/file_held_by_child.h"
 #include "shared/lang_text.h"
 #include "shared/languages.h"
 #include "shared_test_util.h"

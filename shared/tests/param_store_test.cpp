@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "file/testing/file_held_by_child.h"
+#include "ce_testing/file_held_by_child.h"
 #include "shared/param_store.h"
 #include "shared_test_util.h"
 

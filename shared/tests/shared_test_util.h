@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/debug_output.h"
 #include "base/utf.h"
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/debug_capture.h"
+#include "ce_testing/temp_device_root.h"
 
 namespace shared::testing {
 
@@ -20,23 +20,6 @@ inline std::string Utf16File(std::u16string_view text, bool with_mark = true) {
   return bytes;
 }
 
-// Collects what goes to the debug output while it lives.
-class DebugCapture {
- public:
-  DebugCapture() {
-    Text().clear();
-    ce::debug::SetJournalSink([](std::string_view line) { Text() += line; });
-  }
-  ~DebugCapture() { ce::debug::SetJournalSink(nullptr); }
-  DebugCapture(const DebugCapture&) = delete;
-  DebugCapture& operator=(const DebugCapture&) = delete;
-  const std::string& text() const { return Text(); }
-
- private:
-  static std::string& Text() {
-    static std::string text;
-    return text;
-  }
-};
+using ce::testing::DebugCapture;
 
 }  // namespace shared::testing

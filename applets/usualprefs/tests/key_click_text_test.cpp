@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/temp_device_root.h"
 #include "usual/page_text.h"
 #include "usual/usual_state.h"
 

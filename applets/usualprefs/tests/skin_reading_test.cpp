@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/temp_device_root.h"
 #include "usual/usual_skin.h"
 #include "usual/usual_state.h"
 

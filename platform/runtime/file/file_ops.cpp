@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/utf.h"
-#include "file/attribute_store.h"
-#include "file/device_path.h"
+#include "base/attribute_store.h"
+#include "base/device_path.h"
 #include "file/host_error.h"
 #include "file/share_locks.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/utf.h"
-#include "file/attribute_store.h"
-#include "file/device_path.h"
+#include "base/attribute_store.h"
+#include "base/device_path.h"
 #include "kernel/handles.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "file/attribute_store.h"
-#include "file/device_path.h"
+#include "base/attribute_store.h"
+#include "base/device_path.h"
 #include "file/host_error.h"
 
 namespace {

@@ -1,12 +1,14 @@
-// The platform's error code for a failed host call.
+// A failed host call as the program's last error.
 #pragma once
 
 #include <ce/base.h>
 
+#include <cerrno>
+
+#include "base/host_error.h"
+
 namespace ce::file {
 
-DWORD ErrorFromErrno(int host_errno);
-// SetLastError(ErrorFromErrno(errno)).
-void SetLastErrorFromErrno();
+inline void SetLastErrorFromErrno() { SetLastError(ErrorFromErrno(errno)); }
 
 }  // namespace ce::file

@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "file/device_path.h"
+#include "base/device_path.h"
 #include "file/host_error.h"
 #include "file/share_locks.h"
 

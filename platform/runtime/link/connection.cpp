@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "base/debug_output.h"
+#include "debug/debug_output.h"
 #include "protocol/kinds.h"
 #include "protocol/paths.h"
 

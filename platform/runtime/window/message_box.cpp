@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "base/debug_output.h"
+#include "debug/debug_output.h"
 #include "base/utf.h"
 #include "window/message_box_layout.h"
 #include "window/server_link.h"

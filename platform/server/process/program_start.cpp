@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/utf.h"
-#include "file/device_path.h"
+#include "base/device_path.h"
 
 extern char** environ;
 

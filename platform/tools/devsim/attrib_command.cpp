@@ -8,7 +8,7 @@
 
 #include "base/utf.h"
 #include "devsim/command.h"
-#include "file/attribute_store.h"
+#include "base/attribute_store.h"
 
 namespace devsim::tool {
 namespace {

@@ -12,7 +12,7 @@
 #include "client/server_control.h"
 #include "devsim/command.h"
 #include "devsim/tool_client.h"
-#include "file/device_path.h"
+#include "base/device_path.h"
 #include "protocol/paths.h"
 
 namespace devsim::tool {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/temp_device_root.h"
 
 namespace ce::testing {
 

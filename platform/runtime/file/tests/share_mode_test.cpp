@@ -1,7 +1,7 @@
 #include <ce/file.h>
 #include <gtest/gtest.h>
 
-#include "file/testing/file_held_by_child.h"
+#include "ce_testing/file_held_by_child.h"
 #include "file_test_util.h"
 
 namespace ce::testing {

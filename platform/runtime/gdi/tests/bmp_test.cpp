@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "file/testing/temp_device_root.h"
+#include "ce_testing/temp_device_root.h"
 #include "gdi/bmp_decode.h"
 #include "gdi_fixture.h"
 

@@ -1,9 +1,10 @@
 // The wave-out volume, the platform's sound-settings reload and the suspend of the power
 // manager, with the input that wakes the device.
+#include <ce/process.h>
+
 #include <string>
 #include <vector>
 
-#include "device/sound_settings.h"
 #include "device_fixture.h"
 #include "program_side.h"
 #include "protocol/registry_kinds.h"
@@ -12,6 +13,14 @@ namespace devsim::server::devices::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// coredll's "AudioUpdateFromRegistry", called the way programs call it.
+std::string ReloadSoundSettings() {
+  HMODULE core = LoadLibraryW(u"coredll.dll");
+  FARPROC reload = core ? GetProcAddressW(core, u"AudioUpdateFromRegistry") : nullptr;
+  if (!reload) return "no export " + std::to_string(GetLastError());
+  return Outcome(reinterpret_cast<BOOL(WINAPI*)()>(reload)());
+}
 
 class SoundPowerTest : public DeviceFixture {
  protected:
@@ -65,17 +74,17 @@ TEST_F(SoundPowerTest, VolumeFailsBySetting) {
 }
 
 TEST_F(SoundPowerTest, ReloadAppliesWhatTheRegistryHoldsEachTime) {
-  StartServer();
+  StartServer(kModules);
   constexpr std::uint32_t kDword = 4;
   constexpr std::uint32_t kSz = 1;
   SetVolumeValue(u"Mute", kDword, 3);
   SetVolumeValue(u"Screen", kDword, 0x10001);
   SetVolumeValue(u"Key", kDword, 0x10001);
-  EXPECT_EQ(RunProgram([] { return Outcome(ce::device::ReloadSoundSettings()); }), "TRUE");
+  EXPECT_EQ(RunProgram(ReloadSoundSettings), "TRUE");
   SetVolumeValue(u"Mute", kDword, 7);
   SetVolumeValue(u"Screen", kSz, 0x10002);  // not a number of the sound settings: kept
   SetVolumeValue(u"Key", kDword, 0x10002);
-  RunProgram([] { return Outcome(ce::device::ReloadSoundSettings()); });
+  RunProgram(ReloadSoundSettings);
   const Lines expected = {
       "audio: sound settings reloaded: Mute 0x00000003, Screen 0x00010001, Key 0x00010001",
       "audio: sound settings reloaded: Mute 0x00000007, Screen (none, kept), Key 0x00010002",

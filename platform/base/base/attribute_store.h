@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "file/device_path.h"
+#include "base/device_path.h"
 
 namespace ce::file {
 

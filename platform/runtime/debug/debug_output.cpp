@@ -1,4 +1,4 @@
-#include "base/debug_output.h"
+#include "debug/debug_output.h"
 
 #include <ce/base.h>
 #include <ce/wstr.h>

@@ -1,4 +1,4 @@
-#include "file/host_error.h"
+#include "base/host_error.h"
 
 #include <cerrno>
 
@@ -44,7 +44,5 @@ DWORD ErrorFromErrno(int host_errno) {
       return ERROR_GEN_FAILURE;
   }
 }
-
-void SetLastErrorFromErrno() { SetLastError(ErrorFromErrno(errno)); }
 
 }  // namespace ce::file

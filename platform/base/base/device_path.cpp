@@ -1,4 +1,4 @@
-#include "file/device_path.h"
+#include "base/device_path.h"
 
 #include <ce/wstr.h>
 

@@ -1,8 +1,5 @@
 #include "base/device_clock.h"
 
-#include <ce/base.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
@@ -31,12 +28,3 @@ std::int64_t HostNanos(std::uint64_t device_ms) {
 }
 
 }  // namespace ce::clock
-
-DWORD GetTickCount() { return static_cast<DWORD>(ce::clock::NowMs()); }
-
-void Sleep(DWORD milliseconds) {
-  std::int64_t ns = ce::clock::HostNanos(milliseconds);
-  timespec ts{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
-  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
-  }
-}

@@ -1,4 +1,4 @@
-#include "file/attribute_store.h"
+#include "base/attribute_store.h"
 
 #include <ce/file.h>
 #include <ce/wstr.h>
@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/host_error.h"
 #include "base/utf.h"
-#include "file/host_error.h"
 #include "protocol/paths.h"
 
 namespace ce::file {

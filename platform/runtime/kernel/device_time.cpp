@@ -1,0 +1,16 @@
+// The platform's time calls, on the device clock.
+#include <ce/base.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "base/device_clock.h"
+
+DWORD GetTickCount() { return static_cast<DWORD>(ce::clock::NowMs()); }
+
+void Sleep(DWORD milliseconds) {
+  std::int64_t ns = ce::clock::HostNanos(milliseconds);
+  timespec ts{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}
