@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "areas.h"
 #include "core/server.h"
 #include "core/terminate_signal.h"
+#include "device.h"
 #include "protocol/paths.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGPIPE, SIG_IGN);
   devsim::server::Server server(root);
-  devsim::server::RegisterAreas(server);
+  devsim::server::Device device(server);
   devsim::server::TerminateSignal terminate(server);
   std::string error;
   if (!server.Start(&error)) {

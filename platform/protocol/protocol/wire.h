@@ -94,6 +94,8 @@ class Reader {
   }
   bool failed() const { return failed_; }
   bool at_end() const { return pos_ == size_; }
+  std::size_t left() const { return size_ - pos_; }
+  void Fail() { failed_ = true; }
 
  private:
   template <class T>

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "device/driver_handle.h"
-#include "device/service_call.h"
-#include "protocol/device_kinds.h"
+#include "link/request.h"
+#include "protocol/devices.h"
 
 BOOL DeviceIoControl(HANDLE device, DWORD code, LPVOID in_buffer, DWORD in_size, LPVOID out_buffer,
                      DWORD out_size, LPDWORD bytes_returned, LPOVERLAPPED) {
@@ -17,24 +17,19 @@ BOOL DeviceIoControl(HANDLE device, DWORD code, LPVOID in_buffer, DWORD in_size,
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  devsim::wire::Writer request;
-  request.U32(driver->id()).U32(code);
-  request.U8(in_buffer ? 1 : 0).Bytes(in_buffer, in_buffer ? in_size : 0);
-  request.U8(out_buffer ? 1 : 0).U32(out_buffer ? out_size : 0);
-  devsim::wire::Packet reply;
-  DWORD error = ce::device::CallService(devsim::kind::kDeviceIoControl, request, &reply, ERROR_INVALID_HANDLE);
-  devsim::wire::Reader r(reply);
-  std::vector<std::uint8_t> out = r.Bytes();
-  DWORD returned = r.U32();
-  std::vector<std::uint8_t> in_back = r.Bytes();
-  if (!error && r.failed()) error = ERROR_GEN_FAILURE;
-  if (!r.failed()) {
-    if (out_buffer && !out.empty()) std::memcpy(out_buffer, out.data(), std::min<std::size_t>(out.size(), out_size));
-    // An answer through the input buffer is the driver's own contract with its callers: the
-    // backlight writes its 16-bit level there even when the input size says 0.
-    std::size_t back = std::min(in_back.size(), std::max<std::size_t>(in_size, sizeof(WORD)));
-    if (in_buffer && back) std::memcpy(in_buffer, in_back.data(), back);
-  }
+  devsim::protocol::DeviceIoControl request{driver->id(), code, in_buffer != nullptr, {}, out_buffer != nullptr,
+                                             out_buffer ? out_size : 0};
+  if (in_buffer) request.input.assign(static_cast<const BYTE*>(in_buffer), static_cast<const BYTE*>(in_buffer) + in_size);
+  devsim::protocol::DeviceIoControl::Reply reply;
+  // A refusal carries the reply too: what the driver gave back stays the caller's.
+  DWORD error = ce::link::Call(request, &reply, ERROR_INVALID_HANDLE);
+  const std::vector<std::uint8_t>& out = reply.output;
+  if (out_buffer && !out.empty()) std::memcpy(out_buffer, out.data(), std::min<std::size_t>(out.size(), out_size));
+  // An answer through the input buffer is the driver's own contract with its callers: the
+  // backlight writes its 16-bit level there even when the input size says 0.
+  std::size_t back = std::min(reply.input_back.size(), std::max<std::size_t>(in_size, sizeof(WORD)));
+  if (in_buffer && back) std::memcpy(in_buffer, reply.input_back.data(), back);
+  const DWORD returned = reply.returned;
   if (error) {
     SetLastError(error);
     return FALSE;

@@ -5,54 +5,49 @@
 
 #include <ce/wstr.h>
 
-#include "device/service_call.h"
-#include "protocol/device_kinds.h"
+#include "link/request.h"
+#include "protocol/devices.h"
 
 namespace ce::device {
 
-using devsim::wire::Packet;
-using devsim::wire::Reader;
-using devsim::wire::Writer;
+namespace protocol = devsim::protocol;
 
 BOOL DriverHandle::Write(const void* data, DWORD size, DWORD* done) {
-  Packet reply;
-  DWORD error = CallService(devsim::kind::kDeviceWrite, Writer().U32(id_).Bytes(data, size), &reply,
-                            ERROR_INVALID_HANDLE);
-  if (error) {
-    SetLastError(error);
+  const auto* bytes = static_cast<const BYTE*>(data);
+  protocol::DeviceWrite::Reply reply;
+  if (!link::Ask(protocol::DeviceWrite{id_, std::vector<std::uint8_t>(bytes, bytes + size)}, &reply,
+                 ERROR_INVALID_HANDLE)) {
     return FALSE;
   }
-  Reader r(reply);
-  DWORD written = r.U32();
-  *done = r.failed() || written > size ? 0 : written;
+  *done = reply.written > size ? 0 : reply.written;
   return TRUE;
 }
 
 BOOL DriverHandle::Close() {
   // The server lets go of the driver whatever it answers; the handle goes in any case.
-  CallService(devsim::kind::kDeviceClose, Writer().U32(id_), nullptr, ERROR_INVALID_HANDLE);
+  CloseDriver(id_);
   return TRUE;
 }
 
+void CloseDriver(std::uint32_t id) { link::Call(protocol::DeviceClose{id}, nullptr, ERROR_INVALID_HANDLE); }
+
 HANDLE OpenDriver(LPCWSTR name, DWORD access) {
-  Packet reply;
-  std::u16string_view text(name, wcslen(name));
-  DWORD error = CallService(devsim::kind::kDeviceOpen, Writer().Str16(text).U32(access), &reply,
-                            ERROR_FILE_NOT_FOUND);
-  Reader r(reply);
-  std::uint32_t id = r.U32();
-  if (!error && r.failed()) error = ERROR_GEN_FAILURE;
-  if (error) {
-    SetLastError(error);
+  protocol::DeviceReply opened;
+  if (!link::Ask(protocol::DeviceOpen{std::u16string(name, wcslen(name)), access}, &opened, ERROR_FILE_NOT_FOUND)) {
     return INVALID_HANDLE_VALUE;
   }
+  HANDLE handle = AddDriver(opened.device);
+  if (handle != INVALID_HANDLE_VALUE) SetLastError(NO_ERROR);
+  return handle;
+}
+
+HANDLE AddDriver(std::uint32_t id) {
   HANDLE handle = kernel::AddHandle(std::make_unique<DriverHandle>(id));
   if (!handle) {
-    CallService(devsim::kind::kDeviceClose, Writer().U32(id), nullptr, 0);
+    CloseDriver(id);
     SetLastError(ERROR_TOO_MANY_OPEN_FILES);
     return INVALID_HANDLE_VALUE;
   }
-  SetLastError(NO_ERROR);
   return handle;
 }
 

@@ -24,6 +24,11 @@ class DriverHandle : public file::Stream {
 
 // The opener CreateFileW uses for device names.
 HANDLE OpenDriver(LPCWSTR name, DWORD access);
+// A handle on the driver id the server gave (an open, a partition); when no handle is left,
+// the driver is closed again and INVALID_HANDLE_VALUE comes back (ERROR_TOO_MANY_OPEN_FILES).
+HANDLE AddDriver(std::uint32_t id);
+// Tells the server the program let go of the driver id.
+void CloseDriver(std::uint32_t id);
 
 // The driver behind a handle, or nullptr with ERROR_INVALID_HANDLE.
 DriverHandle* LookupDriver(HANDLE handle);

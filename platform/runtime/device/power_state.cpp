@@ -4,12 +4,11 @@
 
 #include <ce/wstr.h>
 
-#include "device/service_call.h"
-#include "protocol/device_kinds.h"
+#include "link/request.h"
+#include "protocol/devices.h"
 
 DWORD SetSystemPowerState(LPCWSTR state_name, DWORD state_flags, DWORD options) {
-  std::u16string_view name = state_name ? std::u16string_view(state_name, wcslen(state_name)) : std::u16string_view{};
-  return ce::device::CallService(devsim::kind::kSetPowerState,
-                                 devsim::wire::Writer().Str16(name).U32(state_flags).U32(options), nullptr,
-                                 ERROR_NOT_SUPPORTED);
+  std::u16string name = state_name ? std::u16string(state_name, wcslen(state_name)) : std::u16string{};
+  return ce::link::Call(devsim::protocol::SetPowerState{std::move(name), state_flags, options}, nullptr,
+                        ERROR_NOT_SUPPORTED);
 }

@@ -1,17 +1,12 @@
 #include "device/sound_settings.h"
 
-#include "device/service_call.h"
-#include "protocol/device_kinds.h"
+#include "link/request.h"
+#include "protocol/devices.h"
 
 namespace ce::device {
 
 BOOL ReloadSoundSettings() {
-  if (DWORD error = CallService(devsim::kind::kSoundSettingsReload, devsim::wire::Writer{}, nullptr,
-                                ERROR_NOT_SUPPORTED)) {
-    SetLastError(error);
-    return FALSE;
-  }
-  return TRUE;
+  return link::Ask(devsim::protocol::SoundSettingsReload{}, nullptr, ERROR_NOT_SUPPORTED) ? TRUE : FALSE;
 }
 
 }  // namespace ce::device

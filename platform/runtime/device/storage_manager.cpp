@@ -7,24 +7,20 @@
 #include <ce/wstr.h>
 
 #include "device/driver_handle.h"
-#include "device/service_call.h"
-#include "protocol/device_kinds.h"
+#include "link/request.h"
+#include "protocol/devices.h"
 
 namespace {
 
-using devsim::wire::Writer;
+namespace protocol = devsim::protocol;
 
-BOOL PartitionCall(std::uint32_t kind, HANDLE partition, Writer extra) {
+// R: one of the partition calls; `request` says all but the partition.
+template <class R>
+BOOL PartitionCall(HANDLE partition, R request) {
   ce::device::DriverHandle* driver = ce::device::LookupDriver(partition);
   if (!driver) return FALSE;
-  Writer request;
-  request.U32(driver->id());
-  request.Raw(extra.bytes().data(), extra.bytes().size());
-  if (DWORD error = ce::device::CallService(kind, request, nullptr, ERROR_INVALID_HANDLE)) {
-    SetLastError(error);
-    return FALSE;
-  }
-  return TRUE;
+  request.partition = driver->id();
+  return ce::link::Ask(request, nullptr, ERROR_INVALID_HANDLE) ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -36,35 +32,16 @@ HANDLE OpenPartition(HANDLE store, LPCWSTR partition_name) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
   }
-  Writer request;
-  request.U32(driver->id()).Str16(std::u16string_view(partition_name, wcslen(partition_name)));
-  devsim::wire::Packet reply;
-  DWORD error = ce::device::CallService(devsim::kind::kStoreOpenPartition, request, &reply, ERROR_INVALID_HANDLE);
-  devsim::wire::Reader r(reply);
-  std::uint32_t id = r.U32();
-  if (!error && r.failed()) error = ERROR_GEN_FAILURE;
-  if (error) {
-    SetLastError(error);
-    return INVALID_HANDLE_VALUE;
-  }
-  HANDLE handle = ce::kernel::AddHandle(std::make_unique<ce::device::DriverHandle>(id));
-  if (!handle) {
-    ce::device::CallService(devsim::kind::kDeviceClose, Writer().U32(id), nullptr, 0);
-    SetLastError(ERROR_TOO_MANY_OPEN_FILES);
-    return INVALID_HANDLE_VALUE;
-  }
-  return handle;
+  protocol::DeviceReply opened;
+  const protocol::StoreOpenPartition request{driver->id(), std::u16string(partition_name, wcslen(partition_name))};
+  if (!ce::link::Ask(request, &opened, ERROR_INVALID_HANDLE)) return INVALID_HANDLE_VALUE;
+  return ce::device::AddDriver(opened.device);
 }
 
-BOOL DismountPartition(HANDLE partition) {
-  return PartitionCall(devsim::kind::kStoreDismountPartition, partition, Writer{});
-}
+BOOL DismountPartition(HANDLE partition) { return PartitionCall(partition, protocol::StoreDismountPartition{}); }
 
-BOOL MountPartition(HANDLE partition) {
-  return PartitionCall(devsim::kind::kStoreMountPartition, partition, Writer{});
-}
+BOOL MountPartition(HANDLE partition) { return PartitionCall(partition, protocol::StoreMountPartition{}); }
 
 BOOL FormatPartitionEx(HANDLE partition, BYTE partition_type, BOOL automatic) {
-  return PartitionCall(devsim::kind::kStoreFormatPartition, partition,
-                       Writer().U8(partition_type).U32(automatic ? 1 : 0));
+  return PartitionCall(partition, protocol::StoreFormatPartition{0, partition_type, automatic ? 1u : 0u});
 }

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "debug/debug_output.h"
+#include "link/request.h"
+#include "protocol/core.h"
 #include "protocol/kinds.h"
 #include "protocol/paths.h"
 
@@ -28,7 +30,7 @@ std::map<std::uint32_t, devsim::wire::Packet>& Stashed() {
 }
 
 void SendLogLine(std::string_view text) {
-  if (Connection* c = Connection::Get()) c->Post(devsim::kind::kLog, devsim::wire::Writer().Str8(text));
+  Post(devsim::protocol::Log{std::string(text)});
 }
 
 }  // namespace
@@ -65,15 +67,14 @@ bool Connection::Connect() {
   }
   fd_ = fd;
   devsim::wire::Packet reply;
-  devsim::wire::Writer hello;
-  hello.U32(static_cast<std::uint32_t>(getpid())).Str8(program_invocation_short_name);
-  if (!Call(devsim::kind::kHello, hello, &reply)) {
+  const devsim::protocol::Hello hello{static_cast<std::uint32_t>(getpid()), program_invocation_short_name};
+  devsim::protocol::Hello::Reply greeted;
+  if (!Call(hello.kKind, devsim::protocol::Encode(hello), &reply) || !devsim::protocol::Decode(reply, &greeted)) {
     close(fd_);
     fd_ = -1;
     return false;
   }
-  devsim::wire::Reader r(reply);
-  client_id_ = r.U32();
+  client_id_ = greeted.client;
   ce::debug::SetJournalSink(SendLogLine);
   return true;
 }

@@ -1,19 +1,20 @@
 #include <ce/process.h>
 
-#include "link/connection.h"
 #include "process/waitable.h"
-#include "protocol/object_kinds.h"
+#include "protocol/objects.h"
 
 namespace {
 
-using devsim::wire::Writer;
+namespace protocol = devsim::protocol;
+using ce::process::kNoServer;
 
 class EventObject : public ce::process::WaitableObject {
  public:
-  explicit EventObject(std::uint32_t id) : WaitableObject(devsim::kind::kEventWait, id) {}
+  explicit EventObject(std::uint32_t id) : WaitableObject(id) {}
 
+  DWORD Wait(DWORD milliseconds) const override { return WaitWith<protocol::EventWait>(milliseconds); }
   BOOL Close() override {
-    if (ce::link::Connection* c = ce::link::Connection::Get()) c->Post(devsim::kind::kEventClose, Writer().U32(id()));
+    ce::link::Post(protocol::EventClose{id()});
     return TRUE;
   }
 };
@@ -31,37 +32,24 @@ HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL manual_reset, BOOL initial_state
     }
     text = std::u16string_view(name, n);
   }
-  Writer w;
-  w.U8(manual_reset ? 1 : 0).U8(initial_state ? 1 : 0).Str16(text);
-  devsim::wire::Packet reply;
-  if (DWORD error = ce::process::Request(devsim::kind::kEventCreate, w, &reply)) {
-    SetLastError(error);
+  protocol::EventCreate::Reply created;
+  if (!ce::link::Ask(protocol::EventCreate{manual_reset != FALSE, initial_state != FALSE, std::u16string(text)}, &created,
+                     kNoServer)) {
     return nullptr;
   }
-  devsim::wire::Reader r(reply);
-  std::uint32_t id = r.U32();
-  bool existed = r.U8() != 0;
-  if (r.failed()) {
-    SetLastError(ERROR_INVALID_DATA);
-    return nullptr;
-  }
-  HANDLE handle = ce::kernel::AddHandle(std::make_unique<EventObject>(id));
+  HANDLE handle = ce::kernel::AddHandle(std::make_unique<EventObject>(created.event));
   if (!handle) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+  SetLastError(created.existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   return handle;
 }
 
 BOOL EventModify(HANDLE event, DWORD function) {
   auto* object = ce::kernel::LookupHandleAs<EventObject>(event);
   if (!object) return FALSE;
-  if (DWORD error = ce::process::Request(devsim::kind::kEventModify, Writer().U32(object->id()).U32(function), nullptr)) {
-    SetLastError(error);
-    return FALSE;
-  }
-  return TRUE;
+  return ce::link::Ask(protocol::EventModify{object->id(), function}, nullptr, kNoServer) ? TRUE : FALSE;
 }
 
 BOOL SetEvent(HANDLE event) { return EventModify(event, EVENT_SET); }

@@ -5,16 +5,15 @@
 #include <cstdio>
 
 #include "device/sound_settings.h"
-#include "link/connection.h"
+#include "link/request.h"
 #include "process/module_table.h"
-#include "protocol/module_kinds.h"
+#include "protocol/modules.h"
 
 namespace ce::process {
 namespace {
 
 void Journal(std::u16string_view module, std::u16string_view name, std::string_view what) {
-  if (ce::link::Connection* c = ce::link::Connection::Get())
-    c->Post(devsim::kind::kModuleCalled, devsim::wire::Writer().Str16(module).Str16(name).Str8(what));
+  ce::link::Post(devsim::protocol::ModuleCalled{std::u16string(module), std::u16string(name), std::string(what)});
 }
 
 // coredll.dll: the platform re-reads its sound settings (HKCU "ControlPanel\Volume"); the

@@ -3,15 +3,14 @@
 #include <map>
 #include <string>
 
-#include "link/connection.h"
+#include "link/request.h"
 #include "process/module_table.h"
-#include "process/waitable.h"
-#include "protocol/module_kinds.h"
+#include "protocol/modules.h"
 
 namespace {
 
 using ce::process::Module;
-using devsim::wire::Writer;
+namespace protocol = devsim::protocol;
 
 // A module handle is the address of the module's entry; the count says how often the program
 // loaded it and has not freed it yet.
@@ -30,9 +29,9 @@ const Module* FindLoaded(HMODULE handle) {
 }
 
 // Without a device server every module is there; with one, the device's settings decide.
-DWORD Ask(std::uint32_t kind, const Writer& payload) {
-  DWORD error = ce::process::Request(kind, payload, nullptr);
-  return error == ERROR_NOT_SUPPORTED ? 0 : error;
+template <class R>
+DWORD Ask(const R& request) {
+  return ce::link::Call(request, nullptr, ERROR_SUCCESS);
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ HMODULE LoadLibraryW(LPCWSTR name) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
   }
-  if (DWORD error = Ask(devsim::kind::kModuleLoad, Writer().Str16(text).Str16(module->name))) {
+  if (DWORD error = Ask(protocol::ModuleLoad{std::u16string(text), std::u16string(module->name)})) {
     SetLastError(error);
     return nullptr;
   }
@@ -74,7 +73,7 @@ FARPROC GetProcAddressW(HMODULE handle, LPCWSTR name) {
   std::u16string_view text(name);
   for (std::size_t i = 0; i < module->export_count; ++i) {
     if (module->exports[i].name != text) continue;
-    if (DWORD error = Ask(devsim::kind::kModuleExport, Writer().Str16(module->name).Str16(text))) {
+    if (DWORD error = Ask(protocol::ModuleExport{std::u16string(module->name), std::u16string(text)})) {
       SetLastError(error);
       return nullptr;
     }
@@ -98,7 +97,6 @@ BOOL FreeLibrary(HMODULE handle) {
     return FALSE;
   }
   --Counts()[module];
-  if (ce::link::Connection* c = ce::link::Connection::Get())
-    c->Post(devsim::kind::kModuleFree, Writer().Str16(module->name));
+  ce::link::Post(protocol::ModuleFree{std::u16string(module->name)});
   return TRUE;
 }

@@ -1,11 +1,12 @@
 #include <ce/process.h>
 
 #include "process/waitable.h"
-#include "protocol/process_kinds.h"
+#include "protocol/process.h"
 
 namespace {
 
-using devsim::wire::Writer;
+namespace protocol = devsim::protocol;
+using ce::process::kNoServer;
 
 constexpr DWORD kDeviceInfoSize = 60;  // sizeof(SHELLEXECUTEINFO) on the device
 // hInstApp values: above 32 for success, else the reason.
@@ -13,7 +14,8 @@ constexpr ULONG_PTR kStartedInstance = 33;
 
 class ProcessObject : public ce::process::WaitableObject {
  public:
-  explicit ProcessObject(std::uint32_t pid) : WaitableObject(devsim::kind::kProcessWait, pid) {}
+  explicit ProcessObject(std::uint32_t pid) : WaitableObject(pid) {}
+  DWORD Wait(DWORD milliseconds) const override { return WaitWith<protocol::ProcessWait>(milliseconds); }
 };
 
 bool IsOpenVerb(LPCWSTR verb) {
@@ -58,9 +60,12 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
   if (!Bounded(info->lpFile, MAX_PATH, &file) || file.empty()) return Fail(info, ERROR_FILE_NOT_FOUND);
   if (!Bounded(info->lpParameters, 32 * 1024, &parameters)) return Fail(info, ERROR_INVALID_PARAMETER);
 
-  DWORD pid = 0;
-  const Writer request = Writer().Str16(file).Str16(parameters);
-  if (DWORD error = ce::process::RequestNumber(devsim::kind::kProcessStart, request, &pid)) return Fail(info, error);
+  protocol::ProcessStart::Reply started;
+  if (DWORD error = ce::link::Call(protocol::ProcessStart{std::u16string(file), std::u16string(parameters)}, &started,
+                                   kNoServer)) {
+    return Fail(info, error);
+  }
+  const DWORD pid = started.pid;
   info->hInstApp = reinterpret_cast<HINSTANCE>(kStartedInstance);
   if (info->fMask & SEE_MASK_NOCLOSEPROCESS) {
     info->hProcess = ce::kernel::AddHandle(std::make_unique<ProcessObject>(pid));
@@ -75,9 +80,8 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exit_code) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (DWORD error = ce::process::RequestNumber(devsim::kind::kProcessExitCode, Writer().U32(object->id()), exit_code)) {
-    SetLastError(error);
-    return FALSE;
-  }
+  protocol::ProcessExitCode::Reply reply;
+  if (!ce::link::Ask(protocol::ProcessExitCode{object->id()}, &reply, kNoServer)) return FALSE;
+  *exit_code = reply.exit_code;
   return TRUE;
 }

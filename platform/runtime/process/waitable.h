@@ -6,29 +6,32 @@
 #include <cstdint>
 
 #include "kernel/handles.h"
-#include "protocol/wire.h"
+#include "link/request.h"
 
 namespace ce::process {
 
-// The server carries out the waits on the object `id` with the request `wait_kind`.
+// What a program without a device server gets from the event and process areas.
+constexpr DWORD kNoServer = ERROR_NOT_SUPPORTED;
+
 class WaitableObject : public ce::kernel::KernelObject {
  public:
-  WaitableObject(std::uint32_t wait_kind, std::uint32_t id) : wait_kind_(wait_kind), id_(id) {}
+  explicit WaitableObject(std::uint32_t id) : id_(id) {}
   std::uint32_t id() const { return id_; }
   // WAIT_OBJECT_0, WAIT_TIMEOUT, or WAIT_FAILED with the last error set.
-  DWORD Wait(DWORD milliseconds) const;
+  virtual DWORD Wait(DWORD milliseconds) const = 0;
+
+ protected:
+  // The server carries out the wait with the request W (EventWait, ProcessWait).
+  template <class W>
+  DWORD WaitWith(DWORD milliseconds) const {
+    typename W::Reply reply;
+    // A program that waits handles nothing meanwhile: what arrives is queued for later.
+    if (!ce::link::Ask(W{id_, milliseconds}, &reply, kNoServer)) return WAIT_FAILED;
+    return reply.result;
+  }
 
  private:
-  std::uint32_t wait_kind_;
   std::uint32_t id_;
 };
-
-// One request to the server's event or process area: 0, or the error it gave
-// (ERROR_NOT_SUPPORTED without a device server).
-DWORD Request(std::uint32_t kind, const devsim::wire::Writer& payload, devsim::wire::Packet* reply);
-
-// A request whose reply is one number: 0 with *value set, or the error (ERROR_INVALID_DATA for
-// a reply cut short).
-DWORD RequestNumber(std::uint32_t kind, const devsim::wire::Writer& payload, DWORD* value);
 
 }  // namespace ce::process

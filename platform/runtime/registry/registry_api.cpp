@@ -2,27 +2,19 @@
 
 #include <cstring>
 
-#include "link/connection.h"
-#include "protocol/registry_kinds.h"
+#include "link/request.h"
+#include "protocol/registry.h"
 #include "registry/registry_key.h"
 
 namespace {
 
 using ce::registry::KeyPath;
-using devsim::wire::Packet;
-using devsim::wire::Reader;
-using devsim::wire::Writer;
+namespace protocol = devsim::protocol;
 
 // The registry lives in the device server: without one there is no key to open.
-LONG Request(std::uint32_t kind, const Writer& payload, Packet* reply) {
-  ce::link::Connection* c = ce::link::Connection::Get();
-  if (!c) return ERROR_CANTOPEN;
-  Packet p;
-  if (c->Call(kind, payload, &p)) {
-    if (reply) *reply = std::move(p);
-    return ERROR_SUCCESS;
-  }
-  return p.header.status != 0 ? static_cast<LONG>(p.header.status) : static_cast<LONG>(ERROR_INVALID_PARAMETER);
+template <class R>
+LONG Request(const R& request, typename R::Reply* reply = nullptr) {
+  return static_cast<LONG>(ce::link::Call(request, reply, ERROR_CANTOPEN));
 }
 
 // A value name, bounded so that a request always fits in a packet; nothing when too long.
@@ -38,24 +30,14 @@ bool ValueName(LPCWSTR name, std::u16string_view* out) {
   return true;
 }
 
-Writer KeyRequest(const KeyPath& key) {
-  Writer w;
-  w.U32(key.root).Str16(key.path);
-  return w;
-}
-
 LONG OpenKey(HKEY key, LPCWSTR sub_key, bool create, PHKEY result, LPDWORD disposition) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
   KeyPath target;
   if (LONG error = ce::registry::Locate(key, sub_key, &target)) return error;
-  Packet reply;
-  Writer w = KeyRequest(target);
-  w.U8(create ? 1 : 0);
-  if (LONG error = Request(devsim::kind::kRegOpenKey, w, &reply)) return error;
-  Reader r(reply);
-  DWORD how = r.U32();
-  if (r.failed()) return ERROR_INVALID_DATA;
+  protocol::RegOpenKey::Reply opened;
+  if (LONG error = Request(protocol::RegOpenKey{target.root, target.path, create}, &opened)) return error;
+  const DWORD how = opened.disposition;
   DWORD saved = GetLastError();
   HANDLE handle = ce::kernel::AddHandle(std::make_unique<ce::registry::RegistryKey>(std::move(target)));
   SetLastError(saved);
@@ -82,15 +64,10 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR value_name, LPDWORD, LPDWORD type, LPBYT
   if (LONG error = ce::registry::Locate(key, nullptr, &target)) return error;
   std::u16string_view name;
   if (!ValueName(value_name, &name)) return ERROR_FILE_NOT_FOUND;
-  Packet reply;
-  Writer w = KeyRequest(target);
-  w.Str16(name);
-  if (LONG error = Request(devsim::kind::kRegQueryValue, w, &reply)) return error;
-  Reader r(reply);
-  DWORD stored_type = r.U32();
-  std::vector<std::uint8_t> bytes = r.Bytes();
-  if (r.failed()) return ERROR_INVALID_DATA;
-  if (type) *type = stored_type;
+  protocol::RegValue value;
+  if (LONG error = Request(protocol::RegQueryValue{target.root, target.path, std::u16string(name)}, &value)) return error;
+  if (type) *type = value.type;
+  const std::vector<std::uint8_t>& bytes = value.data;
   DWORD needed = static_cast<DWORD>(bytes.size());
   if (!data) {
     if (size) *size = needed;
@@ -111,9 +88,8 @@ LONG RegSetValueExW(HKEY key, LPCWSTR value_name, DWORD, DWORD type, const BYTE*
   if (LONG error = ce::registry::Locate(key, nullptr, &target)) return error;
   std::u16string_view name;
   if (!ValueName(value_name, &name)) return ERROR_INVALID_PARAMETER;
-  Writer w = KeyRequest(target);
-  w.Str16(name).U32(type).Bytes(data, size);
-  return Request(devsim::kind::kRegSetValue, w, nullptr);
+  std::vector<std::uint8_t> bytes(data, data + size);
+  return Request(protocol::RegSetValue{target.root, target.path, std::u16string(name), {type, std::move(bytes)}});
 }
 
 LONG RegDeleteValueW(HKEY key, LPCWSTR value_name) {
@@ -121,9 +97,7 @@ LONG RegDeleteValueW(HKEY key, LPCWSTR value_name) {
   if (LONG error = ce::registry::Locate(key, nullptr, &target)) return error;
   std::u16string_view name;
   if (!ValueName(value_name, &name)) return ERROR_FILE_NOT_FOUND;
-  Writer w = KeyRequest(target);
-  w.Str16(name);
-  return Request(devsim::kind::kRegDeleteValue, w, nullptr);
+  return Request(protocol::RegDeleteValue{target.root, target.path, std::u16string(name)});
 }
 
 LONG RegCloseKey(HKEY key) {

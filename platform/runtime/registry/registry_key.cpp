@@ -1,6 +1,6 @@
 #include "registry/registry_key.h"
 
-#include "protocol/registry_kinds.h"
+#include "protocol/registry.h"
 
 namespace ce::registry {
 

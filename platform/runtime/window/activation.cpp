@@ -10,24 +10,23 @@ using namespace ce::win;
 
 namespace {
 
-using devsim::wire::Writer;
-
 // Without a server the program keeps these itself.
 HWND g_local_foreground = nullptr;
 HWND g_local_focus = nullptr;
 HWND g_capture = nullptr;
 
-HWND AskWindow(std::uint32_t kind, const Writer& payload) {
-  devsim::wire::Packet reply;
-  if (!Request(kind, payload, &reply)) return nullptr;
-  devsim::wire::Reader r(reply);
-  return HwndOf(r.U32());
+// A request whose reply is a window.
+template <class R>
+HWND AskWindow(const R& request) {
+  devsim::protocol::WindowReply reply;
+  if (!Request(request, &reply)) return nullptr;
+  return HwndOf(reply.window);
 }
 
 }  // namespace
 
 HWND GetForegroundWindow() {
-  if (Link()) return AskWindow(devsim::kind::kWindowGetForeground, Writer{});
+  if (Link()) return AskWindow(devsim::protocol::WindowGetForeground{});
   return Find(g_local_foreground) ? g_local_foreground : nullptr;
 }
 
@@ -38,10 +37,9 @@ BOOL SetForegroundWindow(HWND hwnd) {
     g_local_focus = hwnd;
     return TRUE;
   }
-  devsim::wire::Packet reply;
-  if (!Request(devsim::kind::kWindowSetForeground, Writer().U32(IdOf(hwnd)), &reply)) return FALSE;
-  devsim::wire::Reader r(reply);
-  return r.U32() != 0 ? TRUE : FALSE;
+  devsim::protocol::WindowSetForeground::Reply reply;
+  if (!Request(devsim::protocol::WindowSetForeground{IdOf(hwnd)}, &reply)) return FALSE;
+  return reply.done != 0 ? TRUE : FALSE;
 }
 
 HWND SetFocus(HWND hwnd) {
@@ -51,7 +49,7 @@ HWND SetFocus(HWND hwnd) {
   }
   HWND previous;
   if (Link()) {
-    previous = AskWindow(devsim::kind::kWindowSetFocus, Writer().U32(IdOf(hwnd)));
+    previous = AskWindow(devsim::protocol::WindowSetFocus{IdOf(hwnd)});
   } else {
     previous = g_local_focus;
     g_local_focus = hwnd;
@@ -64,7 +62,7 @@ HWND SetFocus(HWND hwnd) {
 }
 
 HWND GetFocus() {
-  HWND focus = Link() ? AskWindow(devsim::kind::kWindowGetFocus, Writer{}) : g_local_focus;
+  HWND focus = Link() ? AskWindow(devsim::protocol::WindowGetFocus{}) : g_local_focus;
   // The focus of another program is none of this one's business.
   return Find(focus) ? focus : nullptr;
 }
@@ -76,14 +74,14 @@ HWND SetCapture(HWND hwnd) {
   }
   HWND previous = g_capture;
   g_capture = hwnd;
-  if (Link()) Request(devsim::kind::kWindowSetCapture, Writer().U32(IdOf(hwnd)));
+  if (Link()) Request(devsim::protocol::WindowSetCapture{IdOf(hwnd)});
   return Find(previous) ? previous : nullptr;
 }
 
 BOOL ReleaseCapture() {
   if (!g_capture) return TRUE;
   g_capture = nullptr;
-  if (Link()) Request(devsim::kind::kWindowSetCapture, Writer().U32(0));
+  if (Link()) Request(devsim::protocol::WindowSetCapture{0});
   return TRUE;
 }
 
@@ -95,15 +93,14 @@ HWND GetCapture() {
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
   Window* w = Find(hwnd);
   if (!w) {
-    devsim::wire::Packet reply;
-    if (!Request(devsim::kind::kWindowEnable, Writer().U32(IdOf(hwnd)).U32(enable ? 1 : 0), &reply)) return FALSE;
-    devsim::wire::Reader r(reply);
-    return r.U32() != 0 ? TRUE : FALSE;
+    devsim::protocol::WindowEnable::Reply reply;
+    if (!Request(devsim::protocol::WindowEnable{IdOf(hwnd), enable ? 1u : 0u}, &reply)) return FALSE;
+    return reply.was_disabled != 0 ? TRUE : FALSE;
   }
   bool was_disabled = !w->enabled();
   if (was_disabled == static_cast<bool>(enable)) {
     w->style = enable ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
-    if (Link()) Request(devsim::kind::kWindowEnable, Writer().U32(IdOf(hwnd)).U32(enable ? 1 : 0));
+    if (Link()) Request(devsim::protocol::WindowEnable{IdOf(hwnd), enable ? 1u : 0u});
     if (!enable && GetCapture() == hwnd) ReleaseCapture();
   }
   return was_disabled ? TRUE : FALSE;

@@ -112,14 +112,13 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR title, DWORD st
   std::u16string caption = Text(title);
   std::uint32_t id = 0;
   if (Link()) {
-    devsim::wire::Writer w;
-    w.U32(child ? IdOf(parent) : 0).U32(style & ~(WS_VISIBLE | WS_DISABLED)).U32(ex_style);
-    w.I32(rect.left).I32(rect.top).I32(width).I32(height).Str16(name).Str16(caption);
-    devsim::wire::Packet reply;
-    if (!Request(devsim::kind::kWindowCreate, w, &reply)) return nullptr;
-    devsim::wire::Reader r(reply);
-    id = r.U32();
-    if (r.failed() || id == 0) {
+    const devsim::protocol::WindowCreate request{
+        child ? IdOf(parent) : 0, style & ~(WS_VISIBLE | WS_DISABLED), ex_style, rect.left, rect.top, width, height,
+        name, caption};
+    devsim::protocol::WindowReply reply;
+    if (!Request(request, &reply)) return nullptr;
+    id = reply.window;
+    if (id == 0) {
       SetLastError(ERROR_NOT_ENOUGH_MEMORY);
       return nullptr;
     }
@@ -177,7 +176,7 @@ BOOL DestroyWindow(HWND hwnd) {
   HWND parent = w->parent;
   ce::gdi::Region uncovered = parent ? ClippedShape(*w) : ce::gdi::Region{};
   SendDestroy(hwnd);
-  if (Link()) Request(devsim::kind::kWindowDestroy, devsim::wire::Writer().U32(IdOf(hwnd)));
+  if (Link()) Request(devsim::protocol::WindowDestroy{IdOf(hwnd)});
   RemoveTree(hwnd);
   if (Window* p = parent ? Find(parent) : nullptr) {
     auto& list = p->children;

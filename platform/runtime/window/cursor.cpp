@@ -29,7 +29,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
   bool wait = cursor == Handle(&g_wait_tag);
   if (wait != g_wait_shown && ce::win::Link()) {
     g_wait_shown = wait;
-    ce::win::Request(devsim::kind::kWindowSetCursor, devsim::wire::Writer().U32(wait ? 1 : 0));
+    ce::win::Request(devsim::protocol::WindowSetCursor{wait ? 1u : 0u});
   }
   return previous;
 }

@@ -13,8 +13,7 @@ namespace ce::win {
 namespace {
 
 using devsim::wire::Packet;
-using devsim::wire::Reader;
-using devsim::wire::Writer;
+namespace protocol = devsim::protocol;
 
 bool Matches(const MSG& m, HWND filter, UINT first, UINT last) {
   if (filter && m.hwnd != filter) return false;
@@ -23,7 +22,7 @@ bool Matches(const MSG& m, HWND filter, UINT first, UINT last) {
 }
 
 void AnswerInput(const Packet& push, bool taken) {
-  if (link::Connection* c = Link()) c->Answer(push, Writer().U8(taken ? 1 : 0));
+  if (Link()) link::Answer<protocol::InputEvent>(push, {taken});
 }
 
 // Input names the server's window (the one under the pen, the capturing one or the focus
@@ -106,9 +105,8 @@ bool TakePaint(MSG* out, HWND filter, UINT first, UINT last) {
 void AnswerIdleProbes() {
   auto probes = std::move(Queue().idle_probes);
   Queue().idle_probes.clear();
-  link::Connection* c = Link();
-  if (!c) return;
-  for (const Packet& p : probes) c->Answer(p, Writer{});
+  if (!Link()) return;
+  for (const Packet& p : probes) link::Answer<protocol::WindowIdleProbe>(p, {});
 }
 
 bool WantsTimers(UINT first, UINT last) { return (first == 0 && last == 0) || (WM_TIMER >= first && WM_TIMER <= last); }
@@ -146,14 +144,13 @@ LRESULT CallProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void HandleSend(const Packet& push) {
-  Reader r(push);
-  std::uint32_t id = r.U32();
-  std::uint32_t message = r.U32();
-  std::uint64_t wparam = r.U64();
-  std::int64_t lparam = r.I64();
+  protocol::WindowSent sent;
   LRESULT result = 0;
-  if (!r.failed()) result = CallProc(HwndOf(id), message, static_cast<WPARAM>(wparam), static_cast<LPARAM>(lparam));
-  if (link::Connection* c = Link()) c->Answer(push, Writer().I64(result));
+  if (protocol::Decode(push, &sent)) {
+    result = CallProc(HwndOf(sent.window), sent.message, static_cast<WPARAM>(sent.wparam),
+                      static_cast<LPARAM>(sent.lparam));
+  }
+  if (Link()) link::Answer<protocol::WindowSent>(push, {static_cast<std::int64_t>(result)});
 }
 
 bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait) {

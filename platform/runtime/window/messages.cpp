@@ -11,12 +11,15 @@ using namespace ce::win;
 
 namespace {
 
-using devsim::wire::Writer;
-
-Writer MessagePayload(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  Writer w;
-  w.U32(IdOf(hwnd)).U32(message).U64(static_cast<std::uint64_t>(wparam)).I64(static_cast<std::int64_t>(lparam));
-  return w;
+// A message for a window of another program, as the server relays it.
+template <class M>
+M Relayed(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  M m;
+  m.window = IdOf(hwnd);
+  m.message = message;
+  m.wparam = static_cast<std::uint64_t>(wparam);
+  m.lparam = static_cast<std::int64_t>(lparam);
+  return m;
 }
 
 // The character a key gives, or 0.
@@ -46,7 +49,7 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  return Request(devsim::kind::kWindowPost, MessagePayload(hwnd, message, wparam, lparam)) ? TRUE : FALSE;
+  return Request(Relayed<devsim::protocol::WindowPost>(hwnd, message, wparam, lparam)) ? TRUE : FALSE;
 }
 
 LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -56,13 +59,11 @@ LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return 0;
   }
   // While the other program works on it, sends made to this one are answered.
-  devsim::wire::Packet reply;
-  if (!Request(devsim::kind::kWindowSend, MessagePayload(hwnd, message, wparam, lparam), &reply,
+  devsim::protocol::WindowSend::Reply reply;
+  if (!Request(Relayed<devsim::protocol::WindowSend>(hwnd, message, wparam, lparam), &reply,
                ce::link::WaitMode::kDispatchSends))
     return 0;
-  devsim::wire::Reader r(reply);
-  std::int64_t result = r.I64();
-  return r.failed() ? 0 : static_cast<LRESULT>(result);
+  return static_cast<LRESULT>(reply.result);
 }
 
 void PostQuitMessage(int exit_code) {

@@ -42,17 +42,14 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   Window* w = Find(hwnd);
   if (!w) {
     // All windows, or a window of another program: the server hands it on.
-    devsim::wire::Writer req;
-    req.U32(IdOf(hwnd));
+    devsim::protocol::WindowInvalidate request{IdOf(hwnd), {}};
     if (rect && hwnd) {
       RECT screen;
       if (!GetWindowRect(hwnd, &screen)) return FALSE;
-      req.U32(1).I32(rect->left + screen.left).I32(rect->top + screen.top);
-      req.I32(rect->right + screen.left).I32(rect->bottom + screen.top);
-    } else {
-      req.U32(0);
+      request.rects.push_back({rect->left + screen.left, rect->top + screen.top, rect->right + screen.left,
+                               rect->bottom + screen.top});
     }
-    if (Link()) return Request(devsim::kind::kWindowInvalidate, req) ? TRUE : FALSE;
+    if (Link()) return Request(request) ? TRUE : FALSE;
     if (hwnd) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return FALSE;

@@ -15,8 +15,6 @@ using namespace ce::win;
 
 namespace {
 
-using devsim::wire::Writer;
-
 bool HidesWith(int command) { return command == SW_HIDE || command == 2 || command == SW_MINIMIZE; }
 
 std::uint32_t InsertAfterId(HWND after) {
@@ -54,11 +52,9 @@ BOOL ShowWindow(HWND hwnd, int command) {
   bool show = !HidesWith(command);
   Window* w = Find(hwnd);
   if (!w) {
-    devsim::wire::Packet reply;
-    if (!Request(devsim::kind::kWindowShow, Writer().U32(IdOf(hwnd)).U32(static_cast<std::uint32_t>(command)), &reply))
-      return FALSE;
-    devsim::wire::Reader r(reply);
-    return r.U32() != 0;
+    devsim::protocol::WindowShow::Reply reply;
+    if (!Request(devsim::protocol::WindowShow{IdOf(hwnd), static_cast<std::uint32_t>(command)}, &reply)) return FALSE;
+    return reply.was_visible != 0;
   }
   bool was = w->visible();
   ce::gdi::Region before = w->parent ? ClippedShape(*w) : ce::gdi::Region{};
@@ -67,11 +63,11 @@ BOOL ShowWindow(HWND hwnd, int command) {
   w->style = show ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
   if (w->parent) {
     if (was != show) RepaintChildChange(TopLevelOf(hwnd), before, *w);
-    if (was != show && Link()) Request(devsim::kind::kWindowShow, Writer().U32(IdOf(hwnd)).U32(show ? SW_SHOWNA : SW_HIDE));
+    if (was != show && Link()) Request(devsim::protocol::WindowShow{IdOf(hwnd), static_cast<std::uint32_t>(show ? SW_SHOWNA : SW_HIDE)});
     return was;
   }
   if (Link()) {
-    Request(devsim::kind::kWindowShow, Writer().U32(IdOf(hwnd)).U32(static_cast<std::uint32_t>(command)));
+    Request(devsim::protocol::WindowShow{IdOf(hwnd), static_cast<std::uint32_t>(command)});
   } else if (show && !was) {
     InvalidateArea(hwnd, Shape(*w));
   }
@@ -80,10 +76,9 @@ BOOL ShowWindow(HWND hwnd, int command) {
 
 BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int width, int height, UINT flags) {
   Window* w = Find(hwnd);
-  Writer req;
   if (!w) {
-    req.U32(IdOf(hwnd)).U32(InsertAfterId(after)).I32(x).I32(y).I32(width).I32(height).U32(flags);
-    return Request(devsim::kind::kWindowSetPos, req) ? TRUE : FALSE;
+    return Request(devsim::protocol::WindowSetPos{IdOf(hwnd), InsertAfterId(after), x, y, width, height, flags}) ? TRUE
+                                                                                                             : FALSE;
   }
   RECT rect = w->rect;
   if (!(flags & SWP_NOMOVE)) {
@@ -116,9 +111,8 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int width, int height, UI
   if (w->parent && changed) RepaintChildChange(TopLevelOf(hwnd), before, *w);
   if (!w->parent && !Link() && (moved || (!was && w->visible()))) InvalidateArea(hwnd, Shape(*w));
   if (Link()) {
-    req.U32(IdOf(hwnd)).U32(InsertAfterId(after)).I32(rect.left).I32(rect.top);
-    req.I32(rect.right - rect.left).I32(rect.bottom - rect.top).U32(flags & ~(SWP_NOMOVE | SWP_NOSIZE));
-    Request(devsim::kind::kWindowSetPos, req);
+    Request(devsim::protocol::WindowSetPos{IdOf(hwnd), InsertAfterId(after), rect.left, rect.top, rect.right - rect.left,
+                                          rect.bottom - rect.top, flags & ~(SWP_NOMOVE | SWP_NOSIZE)});
   }
   return TRUE;
 }
@@ -174,10 +168,9 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
   if (w->parent) {
     if (redraw) RepaintChildChange(TopLevelOf(hwnd), before, *w);
   } else if (Link()) {
-    Writer req;
-    req.U32(IdOf(hwnd)).U8(w->has_region ? 1 : 0).U32(static_cast<std::uint32_t>(w->region.size()));
-    for (const RECT& r : w->region) req.I32(r.left).I32(r.top).I32(r.right).I32(r.bottom);
-    if (!Request(devsim::kind::kWindowSetRegion, req)) return 0;
+    devsim::protocol::WindowSetRegion request{IdOf(hwnd), w->has_region, {}};
+    for (const RECT& r : w->region) request.rects.push_back({r.left, r.top, r.right, r.bottom});
+    if (!Request(request)) return 0;
   }
   return 1;
 }
@@ -205,13 +198,11 @@ HWND GetParent(HWND hwnd) {
 
 HWND FindWindowW(LPCWSTR class_name, LPCWSTR title) {
   if (Link()) {
-    Writer req;
-    std::uint8_t match = (class_name ? 1 : 0) | (title ? 2 : 0);
-    req.U8(match).Str16(class_name ? class_name : u"").Str16(title ? title : u"");
-    devsim::wire::Packet reply;
-    if (!Request(devsim::kind::kWindowFind, req, &reply)) return nullptr;
-    devsim::wire::Reader r(reply);
-    return HwndOf(r.U32());
+    const std::uint8_t match = (class_name ? 1 : 0) | (title ? 2 : 0);
+    devsim::protocol::WindowReply found;
+    if (!Request(devsim::protocol::WindowFind{match, class_name ? class_name : u"", title ? title : u""}, &found))
+      return nullptr;
+    return HwndOf(found.window);
   }
   for (HWND top : TopLevels()) {
     const Window* w = Find(top);

@@ -12,61 +12,53 @@ namespace ce::win {
 namespace {
 
 using devsim::wire::Packet;
-using devsim::wire::Reader;
+namespace protocol = devsim::protocol;
 
 void OnPosted(const Packet& p) {
-  Reader r(p);
+  protocol::WindowPosted posted;
+  if (!protocol::Decode(p, &posted)) return;
   Queued q;
-  q.msg.hwnd = HwndOf(r.U32());
-  q.msg.message = r.U32();
-  q.msg.wParam = static_cast<WPARAM>(r.U64());
-  q.msg.lParam = static_cast<LPARAM>(r.I64());
-  if (r.failed()) return;
+  q.msg.hwnd = HwndOf(posted.window);
+  q.msg.message = posted.message;
+  q.msg.wParam = static_cast<WPARAM>(posted.wparam);
+  q.msg.lParam = static_cast<LPARAM>(posted.lparam);
   q.msg.time = static_cast<DWORD>(ce::clock::NowMs());
   q.msg.pt = Queue().last_pen;
   Queue().posted.push_back(q);
 }
 
 void OnInvalidated(const Packet& p) {
-  Reader r(p);
-  HWND hwnd = HwndOf(r.U32());
-  std::uint32_t count = r.U32();
-  if (r.failed() || count > 4096) return;
+  protocol::WindowInvalidated invalidated;
+  if (!protocol::Decode(p, &invalidated) || invalidated.rects.size() > protocol::kMaxRegionRects) return;
   gdi::Region area;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    RECT rect{r.I32(), r.I32(), r.I32(), r.I32()};
-    if (r.failed()) return;
-    area = gdi::Region::Combine(area, gdi::Region(rect), RGN_OR);
+  for (const protocol::Rect& r : invalidated.rects) {
+    area = gdi::Region::Combine(area, gdi::Region(RECT{r.left, r.top, r.right, r.bottom}), RGN_OR);
   }
-  InvalidateArea(hwnd, area);
+  InvalidateArea(HwndOf(invalidated.window), area);
 }
 
 void OnChanged(const Packet& p) {
-  Reader r(p);
-  HWND hwnd = HwndOf(r.U32());
-  RECT rect{r.I32(), r.I32(), r.I32(), r.I32()};
-  r.U32();  // the style: only this program changes it
-  std::uint32_t exstyle = r.U32();
-  bool visible = r.U8() != 0;
-  bool enabled = r.U8() != 0;
-  Window* w = Find(hwnd);
-  if (r.failed() || !w) return;
-  MoveTree(*w, rect);
-  w->exstyle = exstyle;
-  w->style = visible ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
-  w->style = enabled ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
+  protocol::WindowChanged changed;
+  if (!protocol::Decode(p, &changed)) return;
+  Window* w = Find(HwndOf(changed.window));
+  if (!w) return;
+  MoveTree(*w, RECT{changed.rect.left, changed.rect.top, changed.rect.right, changed.rect.bottom});
+  // The style is left alone: only this program changes it.
+  w->exstyle = changed.exstyle;
+  w->style = changed.visible ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
+  w->style = changed.enabled ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
 }
 
 void OnInput(const Packet& p) {
-  Reader r(p);
+  protocol::InputEvent event;
+  if (!protocol::Decode(p, &event)) return;
   Queued q;
   q.input = true;
-  q.msg.hwnd = HwndOf(r.U32());
-  q.msg.message = r.U32();
-  q.screen.x = r.I32();
-  q.screen.y = r.I32();
-  q.msg.wParam = r.U32();
-  if (r.failed()) return;
+  q.msg.hwnd = HwndOf(event.window);
+  q.msg.message = event.message;
+  q.screen.x = event.x;
+  q.screen.y = event.y;
+  q.msg.wParam = event.wparam;
   q.msg.time = static_cast<DWORD>(ce::clock::NowMs());
   if (q.msg.message == WM_KEYDOWN) q.msg.lParam = 1;
   if (q.msg.message == WM_KEYUP) q.msg.lParam = static_cast<LPARAM>(0xC0000001u);
@@ -78,20 +70,20 @@ void OnInput(const Packet& p) {
 
 void OnPush(const Packet& p, link::WaitMode mode) {
   switch (p.header.kind) {
-    case devsim::kind::kWindowPosted:
+    case protocol::WindowPosted::kKind:
       return OnPosted(p);
-    case devsim::kind::kWindowSent:
+    case protocol::WindowSent::kKind:
       if (mode == link::WaitMode::kDispatchSends) return HandleSend(p);
       Queue().sends.push_back(p);
       return;
-    case devsim::kind::kWindowInvalidated:
+    case protocol::WindowInvalidated::kKind:
       return OnInvalidated(p);
-    case devsim::kind::kWindowChanged:
+    case protocol::WindowChanged::kKind:
       return OnChanged(p);
-    case devsim::kind::kWindowIdleProbe:
+    case protocol::WindowIdleProbe::kKind:
       Queue().idle_probes.push_back(p);
       return;
-    case devsim::kind::kInputEvent:
+    case protocol::InputEvent::kKind:
       return OnInput(p);
     default:
       return;

@@ -6,25 +6,20 @@
 namespace ce::win {
 
 bool QueryRemote(HWND hwnd, RemoteWindow* out) {
-  devsim::wire::Packet reply;
-  if (!hwnd || !Request(devsim::kind::kWindowGetInfo, devsim::wire::Writer().U32(IdOf(hwnd)), &reply)) {
+  devsim::protocol::WindowInfo info;
+  if (!hwnd || !Request(devsim::protocol::WindowGetInfo{IdOf(hwnd)}, &info)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return false;
   }
-  devsim::wire::Reader r(reply);
-  out->id = r.U32();
-  out->parent = r.U32();
-  out->class_name = r.Str16();
-  out->title = r.Str16();
-  out->rect = RECT{r.I32(), r.I32(), r.I32(), r.I32()};
-  out->style = r.U32();
-  out->exstyle = r.U32();
-  out->visible = r.U8() != 0;
-  out->enabled = r.U8() != 0;
-  if (r.failed()) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return false;
-  }
+  out->id = info.window;
+  out->parent = info.parent;
+  out->class_name = info.class_name;
+  out->title = info.title;
+  out->rect = RECT{info.rect.left, info.rect.top, info.rect.right, info.rect.bottom};
+  out->style = info.style;
+  out->exstyle = info.exstyle;
+  out->visible = info.visible;
+  out->enabled = info.enabled;
   return true;
 }
 

@@ -52,17 +52,6 @@ link::Connection* Link() {
   return c;
 }
 
-bool Request(std::uint32_t kind, const devsim::wire::Writer& payload, devsim::wire::Packet* reply,
-             link::WaitMode mode) {
-  link::Connection* c = Link();
-  if (!c) return false;
-  devsim::wire::Packet local;
-  devsim::wire::Packet* out = reply ? reply : &local;
-  if (c->Call(kind, payload, out, mode)) return true;
-  SetLastError(out->header.status ? out->header.status : ERROR_INVALID_PARAMETER);
-  return false;
-}
-
 void ScreenChanged() {
   if (g_header) g_header->frame.fetch_add(1);
 }

@@ -2,10 +2,14 @@
 // shared screen handed to the raster engine before the first window request goes out.
 #pragma once
 
+#include <ce/base.h>
+
 #include <cstdint>
 
 #include "link/connection.h"
-#include "protocol/window_kinds.h"
+#include "link/request.h"
+#include "protocol/input.h"
+#include "protocol/window.h"
 #include "protocol/wire.h"
 
 namespace ce::win {
@@ -14,10 +18,13 @@ namespace ce::win {
 // live in the program alone, on the raster engine's private screen).
 link::Connection* Link();
 
-// A request to the server; FALSE without a server or when the server refused it (the status
-// then goes to SetLastError).
-bool Request(std::uint32_t kind, const devsim::wire::Writer& payload, devsim::wire::Packet* reply = nullptr,
-             link::WaitMode mode = link::WaitMode::kQueueOnly);
+// A window request to the server (link::Ask): FALSE, with the last error set, when refused or
+// without a server, where no window but the program's own exists.
+template <class R>
+bool Request(const R& request, typename R::Reply* reply = nullptr, link::WaitMode mode = link::WaitMode::kQueueOnly) {
+  Link();
+  return link::Ask(request, reply, ERROR_INVALID_WINDOW_HANDLE, mode);
+}
 
 // Tells the viewer that pixels changed.
 void ScreenChanged();

@@ -46,7 +46,7 @@ WNDPROC ProcOf(LONG_PTR value) {
 
 void SyncStyles(const Window& w) {
   if (!Link()) return;
-  Request(devsim::kind::kWindowSetStyle, devsim::wire::Writer().U32(IdOf(w.hwnd)).U32(w.style).U32(w.exstyle));
+  Request(devsim::protocol::WindowSetStyle{IdOf(w.hwnd), w.style, w.exstyle});
 }
 
 // Window data by index; `wide` is the LongPtr form, which holds pointers whole.
@@ -128,7 +128,7 @@ LONG_PTR SetData(HWND hwnd, int index, LONG_PTR value, bool wide) {
 
 LRESULT SetText(Window& w, LPCWSTR text) {
   w.title = text ? text : u"";
-  if (Link()) Request(devsim::kind::kWindowSetText, devsim::wire::Writer().U32(IdOf(w.hwnd)).Str16(w.title));
+  if (Link()) Request(devsim::protocol::WindowSetText{IdOf(w.hwnd), w.title});
   return TRUE;
 }
 

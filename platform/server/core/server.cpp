@@ -60,38 +60,43 @@ bool Server::Start(std::string* error) {
     *error = "cannot listen on " + sock + ": " + std::strerror(errno);
     return false;
   }
-  On(kind::kHello, [this](Client& c, const wire::Packet& p) {
-    wire::Reader r(p);
-    std::uint32_t pid = r.U32();
-    std::string name = r.Str8();
-    if (r.failed()) return Reply(c, p, wire::Writer{}, 87);
-    c.pid = static_cast<pid_t>(pid);
-    c.name = name.substr(0, 64);
-    c.greeted = true;
-    Reply(c, p, wire::Writer().U32(c.id));
-  });
-  On(kind::kLog, [this](Client& c, const wire::Packet& p) {
-    wire::Reader r(p);
-    std::string text = r.Str8();
-    if (!r.failed()) journal_.Write(c.name.empty() ? "?" : c.name, text);
-  });
-  On(kind::kPing, [this](Client& c, const wire::Packet& p) { Reply(c, p); });
-  On(kind::kShutdown, [this](Client& c, const wire::Packet& p) {
-    Shutdown();
-    Reply(c, p);
-  });
+  On(this, &Server::OnHello);
+  On(this, &Server::OnLog);
+  On(this, &Server::OnPing);
+  On(this, &Server::OnShutdown);
   journal_.Write("devsim", "server started");
   return true;
+}
+
+void Server::OnHello(Call<protocol::Hello>& call) {
+  Client& c = call.client();
+  c.pid = static_cast<pid_t>(call.request().pid);
+  c.name = call.request().name.substr(0, 64);
+  c.greeted = true;
+  call.Reply({c.id});
+}
+
+void Server::OnLog(Call<protocol::Log>& call) { journal_.Write(call.client().who(), call.request().text); }
+
+void Server::OnPing(Call<protocol::Ping>& call) { call.Reply(); }
+
+void Server::OnShutdown(Call<protocol::Shutdown>& call) {
+  Shutdown();
+  call.Reply();
 }
 
 void Server::Shutdown() {
   if (stopping_) return;
   journal_.Write("devsim", "shutdown");
-  for (auto& m : modules_) m->OnShutdown();
+  for (Area* area : areas_) area->OnShutdown();
   Stop();
 }
 
-void Server::On(std::uint32_t kind, Handler handler) { handlers_[kind] = std::move(handler); }
+void Server::Handle(std::uint32_t kind, Handler handler) { handlers_[kind] = std::move(handler); }
+
+void ServedCall::Refuse(std::uint32_t status) { Send(wire::Writer{}, status); }
+
+void ServedCall::Send(const wire::Writer& payload, std::uint32_t status) { server_.SendReply(asked_, payload, status); }
 
 void Server::SendTo(Client& client, const wire::Header& header, const std::vector<std::uint8_t>& payload) {
   if (client.broken) return;
@@ -105,8 +110,7 @@ void Server::SendTo(Client& client, const wire::Header& header, const std::vecto
   client.outbox_bytes += packet.size();
   client.outbox.push_back(std::move(packet));
   if (client.outbox_bytes > kMaxOutboxBytes) {
-    journal_.Write("devsim", (client.name.empty() ? std::string("?") : client.name) +
-                                 " stopped reading; disconnected");
+    journal_.Write("devsim", client.who() + " stopped reading; disconnected");
     client.broken = true;
     return;
   }
@@ -128,21 +132,14 @@ void Server::Flush(Client& client) {
   }
 }
 
-void Server::Reply(const Client& client, const wire::Packet& request, const wire::Writer& payload,
-                   std::uint32_t status) {
-  Client* c = FindClient(client.id);
-  if (!c) return;
-  SendTo(*c, wire::Header{request.header.kind, 0, request.header.seq, status}, payload.bytes());
-}
-
-bool Server::Reply(const PendingReply& pending, const wire::Writer& payload, std::uint32_t status) {
-  Client* c = FindClient(pending.client);
+bool Server::SendReply(const PendingReply& to, const wire::Writer& payload, std::uint32_t status) {
+  Client* c = FindClient(to.client);
   if (!c || c->broken) return false;
-  SendTo(*c, wire::Header{pending.kind, 0, pending.seq, status}, payload.bytes());
+  SendTo(*c, wire::Header{to.kind, 0, to.seq, status}, payload.bytes());
   return !c->broken;
 }
 
-std::uint32_t Server::Push(std::uint32_t client, std::uint32_t kind, const wire::Writer& payload) {
+std::uint32_t Server::PushPacket(std::uint32_t client, std::uint32_t kind, const wire::Writer& payload) {
   Client* c = FindClient(client);
   if (!c || c->broken) return 0;
   std::uint32_t seq = next_seq_++;
@@ -199,7 +196,7 @@ void Server::DropBroken() {
 void Server::Drop(std::uint32_t id) {
   auto it = clients_.find(id);
   if (it == clients_.end()) return;
-  for (auto& m : modules_) m->OnClientGone(*it->second);
+  for (Area* area : areas_) area->OnClientGone(*it->second);
   close(it->second->fd);
   clients_.erase(it);
 }
@@ -210,7 +207,7 @@ void Server::Serve(Client& client) {
     Drop(client.id);
     return;
   }
-  const std::string who = client.name.empty() ? "?" : client.name;
+  const std::string who = client.who();
   if (p.header.kind == kind::kInvalid) {
     // Not even a header: there is no request to answer.
     journal_.Write("devsim", "dropped a runt packet from " + who);

@@ -1,8 +1,6 @@
 // The devsim server of one device root: a single-threaded poll loop over the clients'
-// sockets that hands each request to the handler its area registered.
+// sockets that hands each request, decoded, to the handler its area registered.
 #pragma once
-
-#include <sys/types.h>
 
 #include <cstdint>
 #include <deque>
@@ -13,36 +11,21 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/call.h"
+#include "core/client.h"
 #include "core/journal.h"
 #include "core/screen_memory.h"
+#include "protocol/codec.h"
+#include "protocol/core.h"
 #include "protocol/wire.h"
 
 namespace devsim::server {
 
-struct Client {
-  std::uint32_t id = 0;
-  int fd = -1;
-  pid_t pid = 0;     // host pid the client gave in its hello; 0 until then
-  std::string name;  // program name, for the journal
-  bool greeted = false;
-  // Packets the client's socket had no room for yet, sent as it drains: the server never
-  // blocks on one client that has stopped reading.
-  std::deque<std::vector<std::uint8_t>> outbox;
-  std::size_t outbox_bytes = 0;
-  bool broken = false;  // to be dropped at the end of this round
-};
-
-// A request whose reply is sent later (a wait, a send to another program, an input ack).
-struct PendingReply {
-  std::uint32_t client = 0;
-  std::uint32_t seq = 0;
-  std::uint32_t kind = 0;
-};
-
-// An area of the server (windows, registry, processes, ...).
-class Module {
+// An area of the server (windows, registry, processes, ...), told of clients that go and of
+// the shutdown.
+class Area {
  public:
-  virtual ~Module() = default;
+  virtual ~Area() = default;
   // The client is gone (closed, crashed); its objects go with it. Called before it is freed.
   virtual void OnClientGone(const Client&) {}
   // The server is shutting down; programs are still connected.
@@ -51,8 +34,6 @@ class Module {
 
 class Server {
  public:
-  using Handler = std::function<void(Client&, const wire::Packet&)>;
-
   explicit Server(std::string root);
   ~Server();
 
@@ -64,25 +45,53 @@ class Server {
   // What a shutdown request does: the areas end the device's programs, then the loop stops.
   void Shutdown();
 
-  void On(std::uint32_t kind, Handler handler);
-  template <class M, class... Args>
-  M& AddModule(Args&&... args) {
-    auto module = std::make_unique<M>(std::forward<Args>(args)...);
-    M& ref = *module;
-    modules_.push_back(std::move(module));
-    return ref;
+  // The areas hear of clients that go and of the shutdown, in the order they were attached.
+  void Attach(Area& area) { areas_.push_back(&area); }
+  void Detach(Area& area) { std::erase(areas_, &area); }
+
+  // The handler of the request R (and of its tool kind, where it has one): it gets the request
+  // decoded; one that does not decode is refused with ERROR_INVALID_PARAMETER (87), or dropped
+  // when the request has no reply.
+  template <class Owner, class R>
+  void On(Owner* owner, void (Owner::*handler)(Call<R>&)) {
+    auto serve = [this, owner, handler](Client& client, const wire::Packet& packet) {
+      R request{};
+      const PendingReply asked{client.id, packet.header.seq, packet.header.kind};
+      if (!protocol::Decode(packet, &request)) {
+        if constexpr (protocol::kAnswered<R>) SendReply(asked, wire::Writer{}, kInvalidParameter);
+        return;
+      }
+      Call<R> call(*this, client, asked, request);
+      (owner->*handler)(call);
+    };
+    Handle(R::kKind, serve);
+    if constexpr (protocol::ToolKindOf<R>() != R::kKind) Handle(protocol::ToolKindOf<R>(), serve);
+  }
+  // The handler of the programs' answers to the push P. A packet of that kind that answers
+  // nothing is refused (87); an answer that does not decode counts as its default.
+  template <class Owner, class P>
+  void On(Owner* owner, void (Owner::*handler)(Answered<P>&)) {
+    Handle(P::kKind, [this, owner, handler](Client& client, const wire::Packet& packet) {
+      if (packet.header.reply_to == 0) {
+        SendReply(PendingReply{client.id, packet.header.seq, packet.header.kind}, wire::Writer{}, kInvalidParameter);
+        return;
+      }
+      Answered<P> answered{client, packet.header.reply_to, {}};
+      if (!protocol::Decode(packet, &answered.answer)) answered.answer = {};
+      (owner->*handler)(answered);
+    });
   }
 
-  void Reply(const Client& client, const wire::Packet& request, const wire::Writer& payload,
-             std::uint32_t status = 0);
-  void Reply(const Client& client, const wire::Packet& request) { Reply(client, request, wire::Writer{}); }
-  PendingReply Defer(const Client& client, const wire::Packet& request) const {
-    return PendingReply{client.id, request.header.seq, request.header.kind};
-  }
   // FALSE when the client has gone meanwhile.
-  bool Reply(const PendingReply& pending, const wire::Writer& payload, std::uint32_t status = 0);
+  template <class R>
+  bool Reply(const Deferred<R>& later, const typename R::Reply& reply, std::uint32_t status = 0) {
+    return SendReply(later, protocol::Encode(reply), status);
+  }
   // A packet the server sends on its own; returns its seq (0 when the client is gone).
-  std::uint32_t Push(std::uint32_t client, std::uint32_t kind, const wire::Writer& payload);
+  template <class P>
+  std::uint32_t Push(std::uint32_t client, const P& push) {
+    return PushPacket(client, P::kKind, protocol::Encode(push));
+  }
 
   Client* FindClient(std::uint32_t id);
   Client* FindClientByPid(pid_t pid);
@@ -103,6 +112,18 @@ class Server {
   const std::string& root() const { return root_; }
 
  private:
+  friend class ServedCall;
+  using Handler = std::function<void(Client&, const wire::Packet&)>;
+  static constexpr std::uint32_t kInvalidParameter = 87;  // ERROR_INVALID_PARAMETER
+
+  void Handle(std::uint32_t kind, Handler handler);
+  bool SendReply(const PendingReply& to, const wire::Writer& payload, std::uint32_t status);
+  std::uint32_t PushPacket(std::uint32_t client, std::uint32_t kind, const wire::Writer& payload);
+  void OnHello(Call<protocol::Hello>& call);
+  void OnLog(Call<protocol::Log>& call);
+  void OnPing(Call<protocol::Ping>& call);
+  void OnShutdown(Call<protocol::Shutdown>& call);
+
   void Accept();
   void Serve(Client& client);
   void Drop(std::uint32_t id);
@@ -120,7 +141,7 @@ class Server {
   std::uint32_t next_seq_ = 1;
   std::map<std::uint32_t, std::unique_ptr<Client>> clients_;
   std::unordered_map<std::uint32_t, Handler> handlers_;
-  std::vector<std::unique_ptr<Module>> modules_;
+  std::vector<Area*> areas_;
   struct Timer {
     std::uint64_t id;
     std::function<void()> fn;

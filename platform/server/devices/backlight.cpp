@@ -62,11 +62,11 @@ IoReply Backlight::Control(DeviceHandle& handle, const IoRequest& request) {
     case kGetLevel:
       // The callers hand a 16-bit variable; an output buffer gets the level when there is room,
       // as a 32-bit number when it holds one.
-      if (request.has_out && request.out_size >= 2) {
-        reply.out = LevelBytes(level_, request.out_size >= 4 ? 4 : 2);
+      if (request.has_output && request.output_size >= 2) {
+        reply.out = LevelBytes(level_, request.output_size >= 4 ? 4 : 2);
         reply.returned = static_cast<std::uint32_t>(reply.out.size());
         handle.Log(code + " read level: " + std::to_string(level_) + " (output buffer)");
-      } else if (request.has_in) {
+      } else if (request.has_input) {
         reply.in_back = LevelBytes(level_, 2);
         handle.Log(code + " read level: " + std::to_string(level_) + " (input buffer)");
       } else {

@@ -20,7 +20,7 @@ IoReply ChtDriver::Control(DeviceHandle& handle, const IoRequest& request) {
   if (!KnownCode(request.code)) return handle.DeviceHandle::IoControl(request);
   IoReply reply;
   const std::string code = "IOCTL " + std::to_string(request.code);
-  if ((request.has_in && !request.in.empty()) || (request.has_out && request.out_size)) {
+  if ((request.has_input && !request.input.empty()) || (request.has_output && request.output_size)) {
     reply.status = ERROR_INVALID_PARAMETER;
     handle.Log(code + " refused: the code takes no buffers");
     return reply;

@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "core/journal.h"
+#include "protocol/devices.h"
 
 namespace devsim::server::devices {
 
-struct IoRequest {
-  std::uint32_t code = 0;
-  bool has_in = false;
-  std::vector<std::uint8_t> in;
-  bool has_out = false;
-  std::uint32_t out_size = 0;
-};
+// A control call as the program made it.
+using IoRequest = protocol::DeviceIoControl;
 
 struct IoReply {
   std::uint32_t status = 0;

@@ -4,15 +4,9 @@
 
 #include "devices/journal_text.h"
 #include "devices/services_settings.h"
-#include "devices/window_link.h"
-#include "protocol/device_kinds.h"
 
 namespace devsim::server::devices {
 namespace {
-
-using wire::Packet;
-using wire::Reader;
-using wire::Writer;
 
 std::string Upper(std::string text) {
   for (char& c : text) {
@@ -31,42 +25,31 @@ std::string SourceOf(const std::string& upper_name) {
   return name.empty() ? "?" : name;
 }
 
-std::string ProgramOf(const Client& c) { return c.name.empty() ? "?" : c.name; }
-
 }  // namespace
 
-DevicesArea::DevicesArea(Server& server)
+DevicesArea::DevicesArea(Server& server, registry::Store& registry, std::function<void(bool)> hold_screen)
     : server_(server),
       light_(server.screen()),
       backlight_(light_, ServicesSettings::Load(server.root())),
       storage_(server.root()),
       device_id_(server.journal(), server.root()),
-      wave_out_(server),
+      wave_out_(server, registry),
       power_(server.journal(), light_, server.root()),
-      touch_(server, [&server](bool taken) { SetScreenTaken(server, taken); }) {
-  RegisterHandlers();
-}
-
-DevicesArea::~DevicesArea() { RemoveInputFilter(server_); }
-
-void DevicesArea::RegisterHandlers() {
-  auto on = [this](std::uint32_t kind, void (DevicesArea::*handler)(Client&, const Packet&)) {
-    server_.On(kind, [this, handler](Client& c, const Packet& p) { (this->*handler)(c, p); });
-  };
-  on(kind::kDeviceOpen, &DevicesArea::OnOpen);
-  on(kind::kDeviceClose, &DevicesArea::OnClose);
-  on(kind::kDeviceIoControl, &DevicesArea::OnIoControl);
-  on(kind::kDeviceWrite, &DevicesArea::OnWrite);
-  on(kind::kStoreOpenPartition, &DevicesArea::OnOpenPartition);
-  on(kind::kStoreDismountPartition, &DevicesArea::OnPartitionCall);
-  on(kind::kStoreMountPartition, &DevicesArea::OnPartitionCall);
-  on(kind::kStoreFormatPartition, &DevicesArea::OnPartitionCall);
-  on(kind::kKernelIoControl, &DevicesArea::OnKernelIoControl);
-  on(kind::kWaveOutSetVolume, &DevicesArea::OnSetVolume);
-  on(kind::kWaveOutGetVolume, &DevicesArea::OnGetVolume);
-  on(kind::kSoundSettingsReload, &DevicesArea::OnSoundReload);
-  on(kind::kSetPowerState, &DevicesArea::OnPowerState);
-  server_.On(kind::kTouchCalibrate, [this](Client& c, const Packet& p) { touch_.OnRequest(c, p); });
+      touch_(server, registry, std::move(hold_screen)) {
+  server_.On(this, &DevicesArea::OnOpen);
+  server_.On(this, &DevicesArea::OnClose);
+  server_.On(this, &DevicesArea::OnIoControl);
+  server_.On(this, &DevicesArea::OnWrite);
+  server_.On(this, &DevicesArea::OnOpenPartition);
+  server_.On(this, &DevicesArea::OnDismount);
+  server_.On(this, &DevicesArea::OnMount);
+  server_.On(this, &DevicesArea::OnFormat);
+  server_.On(this, &DevicesArea::OnKernelIoControl);
+  server_.On(this, &DevicesArea::OnSetVolume);
+  server_.On(this, &DevicesArea::OnGetVolume);
+  server_.On(this, &DevicesArea::OnSoundReload);
+  server_.On(this, &DevicesArea::OnPowerState);
+  server_.On(this, &DevicesArea::OnTouchCalibrate);
 }
 
 void DevicesArea::OnClientGone(const Client& client) {
@@ -98,9 +81,12 @@ bool DevicesArea::TakeInput(const DeviceInput& input) {
   return true;
 }
 
-DeviceHandle* DevicesArea::Find(const Client& client, std::uint32_t id) {
+DeviceHandle* DevicesArea::Lookup(ServedCall& call, std::uint32_t id, bool (*of_kind)(const DeviceHandle&)) {
   auto it = open_.find(id);
-  if (it == open_.end() || it->second.client != client.id) return nullptr;
+  if (it == open_.end() || it->second.client != call.client().id || (of_kind && !of_kind(*it->second.handle))) {
+    call.Refuse(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
   return it->second.handle.get();
 }
 
@@ -142,157 +128,103 @@ std::uint32_t DevicesArea::OpenDriver(const std::string& upper_name, std::unique
   return ERROR_SUCCESS;
 }
 
-void DevicesArea::OnOpen(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::u16string name = r.Str16();
-  r.U32();  // access: every driver here serves reads and writes alike
-  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
-  std::string upper = Upper(Printable(name));
+void DevicesArea::OnOpen(Call<protocol::DeviceOpen>& call) {
+  // The access does not matter: every driver here serves reads and writes alike.
+  std::string upper = Upper(Printable(call.request().name));
   if (!upper.empty() && upper[0] == '\\') upper.erase(0, 1);
   const std::string source = SourceOf(upper);
   std::unique_ptr<DeviceHandle> handle;
   std::string why;
   const std::uint32_t error = OpenDriver(upper, &handle, &why);
   if (error) {
-    server_.journal().Write(source, "open by " + ProgramOf(c) + " failed: " + why);
-    return server_.Reply(c, p, Writer{}, error);
+    server_.journal().Write(source, "open by " + call.client().who() + " failed: " + why);
+    return call.Refuse(error);
   }
-  server_.journal().Write(source, "open by " + ProgramOf(c));
-  server_.Reply(c, p, Writer().U32(Add(c, std::move(handle))));
+  server_.journal().Write(source, "open by " + call.client().who());
+  call.Reply({Add(call.client(), std::move(handle))});
 }
 
-void DevicesArea::OnClose(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::uint32_t id = r.U32();
-  DeviceHandle* handle = r.failed() ? nullptr : Find(c, id);
-  if (!handle) return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
+void DevicesArea::OnClose(Call<protocol::DeviceClose>& call) {
+  const std::uint32_t id = call.request().device;
+  DeviceHandle* handle = Lookup(call, id);
+  if (!handle) return;
   handle->Log("close");
   open_.erase(id);
-  server_.Reply(c, p);
+  call.Reply();
 }
 
-void DevicesArea::OnIoControl(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::uint32_t id = r.U32();
-  IoRequest request;
-  request.code = r.U32();
-  request.has_in = r.U8() != 0;
-  request.in = r.Bytes();
-  request.has_out = r.U8() != 0;
-  request.out_size = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
-  DeviceHandle* handle = Find(c, id);
-  if (!handle) return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
-  IoReply reply = handle->IoControl(request);
-  if (reply.out.size() > request.out_size) reply.out.resize(request.out_size);
-  Writer w;
-  w.Bytes(reply.out.data(), static_cast<std::uint32_t>(reply.out.size())).U32(reply.returned);
-  w.Bytes(reply.in_back.data(), static_cast<std::uint32_t>(reply.in_back.size()));
-  server_.Reply(c, p, w, reply.status);
+void DevicesArea::OnIoControl(Call<protocol::DeviceIoControl>& call) {
+  const protocol::DeviceIoControl& r = call.request();
+  DeviceHandle* handle = Lookup(call, r.device);
+  if (!handle) return;
+  IoReply reply = handle->IoControl(r);
+  if (reply.out.size() > r.output_size) reply.out.resize(r.output_size);
+  call.Reply({reply.out, reply.returned, reply.in_back}, reply.status);
 }
 
-void DevicesArea::OnWrite(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::uint32_t id = r.U32();
-  const std::vector<std::uint8_t> data = r.Bytes();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
-  DeviceHandle* handle = Find(c, id);
-  if (!handle) return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
+void DevicesArea::OnWrite(Call<protocol::DeviceWrite>& call) {
+  DeviceHandle* handle = Lookup(call, call.request().device);
+  if (!handle) return;
   std::uint32_t written = 0;
-  const std::uint32_t error = handle->Write(data, &written);
-  server_.Reply(c, p, Writer().U32(written), error);
+  const std::uint32_t error = handle->Write(call.request().data, &written);
+  call.Reply({written}, error);
 }
 
-void DevicesArea::OnOpenPartition(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::uint32_t id = r.U32();
-  const std::u16string name = r.Str16();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
-  DeviceHandle* store = Find(c, id);
-  if (!store || !StorageManager::IsStoreHandle(*store)) return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
+void DevicesArea::OnOpenPartition(Call<protocol::StoreOpenPartition>& call) {
+  DeviceHandle* store = Lookup(call, call.request().store, &StorageManager::IsStoreHandle);
+  if (!store) return;
   std::unique_ptr<DeviceHandle> partition;
-  if (std::uint32_t error = storage_.OpenPartition(*store, name, &partition)) {
-    return server_.Reply(c, p, Writer{}, error);
+  if (std::uint32_t error = storage_.OpenPartition(*store, call.request().name, &partition)) {
+    return call.Refuse(error);
   }
-  server_.Reply(c, p, Writer().U32(Add(c, std::move(partition))));
+  call.Reply({Add(call.client(), std::move(partition))});
 }
 
-void DevicesArea::OnPartitionCall(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::uint32_t id = r.U32();
-  std::uint8_t type = 0;
-  bool automatic = false;
-  if (p.header.kind == kind::kStoreFormatPartition) {
-    type = r.U8();
-    automatic = r.U32() != 0;
+void DevicesArea::OnDismount(Call<protocol::StoreDismountPartition>& call) {
+  if (DeviceHandle* partition = Lookup(call, call.request().partition, &StorageManager::IsPartitionHandle)) {
+    call.Reply({}, storage_.Dismount(*partition));
   }
-  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
-  DeviceHandle* partition = Find(c, id);
-  if (!partition || !StorageManager::IsPartitionHandle(*partition)) {
-    return server_.Reply(c, p, Writer{}, ERROR_INVALID_HANDLE);
-  }
-  std::uint32_t error = 0;
-  switch (p.header.kind) {
-    case kind::kStoreDismountPartition:
-      error = storage_.Dismount(*partition);
-      break;
-    case kind::kStoreMountPartition:
-      error = storage_.Mount(*partition);
-      break;
-    default:
-      error = storage_.Format(*partition, type, automatic);
-      break;
-  }
-  server_.Reply(c, p, Writer{}, error);
 }
 
-void DevicesArea::OnKernelIoControl(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::uint32_t code = r.U32();
-  r.Bytes();  // no call here reads an input buffer
-  const std::uint32_t out_size = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
-  KernelIoReply reply = device_id_.Control(code, out_size);
+void DevicesArea::OnMount(Call<protocol::StoreMountPartition>& call) {
+  if (DeviceHandle* partition = Lookup(call, call.request().partition, &StorageManager::IsPartitionHandle)) {
+    call.Reply({}, storage_.Mount(*partition));
+  }
+}
+
+void DevicesArea::OnFormat(Call<protocol::StoreFormatPartition>& call) {
+  const protocol::StoreFormatPartition& r = call.request();
+  if (DeviceHandle* partition = Lookup(call, r.partition, &StorageManager::IsPartitionHandle)) {
+    call.Reply({}, storage_.Format(*partition, r.partition_type, r.automatic != 0));
+  }
+}
+
+void DevicesArea::OnKernelIoControl(Call<protocol::KernelIoControl>& call) {
+  // No call here reads an input buffer.
+  const std::uint32_t out_size = call.request().output_size;
+  KernelIoReply reply = device_id_.Control(call.request().code, out_size);
   if (reply.out.size() > out_size) reply.out.resize(out_size);
-  server_.Reply(c, p, Writer().Bytes(reply.out.data(), static_cast<std::uint32_t>(reply.out.size())).U32(reply.returned),
-                reply.status);
+  call.Reply({reply.out, reply.returned}, reply.status);
 }
 
-void DevicesArea::OnSetVolume(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::uint32_t device = r.U32();
-  const std::uint32_t volume = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
-  server_.Reply(c, p, Writer{}, wave_out_.SetVolume(device, volume));
+void DevicesArea::OnSetVolume(Call<protocol::WaveOutSetVolume>& call) {
+  call.Reply({}, wave_out_.SetVolume(call.request().device, call.request().volume));
 }
 
-void DevicesArea::OnGetVolume(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::uint32_t device = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
+void DevicesArea::OnGetVolume(Call<protocol::WaveOutGetVolume>& call) {
   std::uint32_t volume = 0;
-  const std::uint32_t result = wave_out_.GetVolume(device, &volume);
-  server_.Reply(c, p, Writer().U32(volume), result);
+  const std::uint32_t result = wave_out_.GetVolume(call.request().device, &volume);
+  call.Reply({volume}, result);
 }
 
-void DevicesArea::OnSoundReload(Client& c, const Packet& p) {
+void DevicesArea::OnSoundReload(Call<protocol::SoundSettingsReload>& call) {
   wave_out_.ReloadSoundSettings();
-  server_.Reply(c, p);
+  call.Reply();
 }
 
-void DevicesArea::OnPowerState(Client& c, const Packet& p) {
-  Reader r(p);
-  const std::u16string name = r.Str16();
-  const std::uint32_t flags = r.U32();
-  const std::uint32_t options = r.U32();
-  if (r.failed()) return server_.Reply(c, p, Writer{}, ERROR_INVALID_PARAMETER);
-  server_.Reply(c, p, Writer{}, power_.SetState(name, flags, options));
-}
-
-DevicesArea& RegisterDevices(Server& server) {
-  DevicesArea& area = server.AddModule<DevicesArea>(server);
-  InstallInputFilter(server, area);
-  return area;
+void DevicesArea::OnPowerState(Call<protocol::SetPowerState>& call) {
+  const protocol::SetPowerState& r = call.request();
+  call.Reply({}, power_.SetState(r.name, r.flags, r.options));
 }
 
 }  // namespace devsim::server::devices

@@ -1,9 +1,10 @@
 // The simulated drivers and platform services of the server: the open driver handles of each
-// program, and the requests of protocol/device_kinds.h. Each service keeps its state here and
+// program, and the requests of protocol/devices.h. Each service keeps its state here and
 // writes one journal line per call; <root>/.devsim/services.ini chooses its failures.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,13 +21,16 @@
 #include "devices/storage_manager.h"
 #include "devices/touch_calibration.h"
 #include "devices/wave_out.h"
+#include "protocol/devices.h"
+#include "registry/store.h"
 
 namespace devsim::server::devices {
 
-class DevicesArea : public Module {
+class DevicesArea : public Area {
  public:
-  explicit DevicesArea(Server& server);
-  ~DevicesArea() override;
+  // hold_screen(true) takes the whole screen from the windows for the calibration (nobody else
+  // draws), hold_screen(false) gives it back and has every window repainted.
+  DevicesArea(Server& server, registry::Store& registry, std::function<void(bool)> hold_screen);
 
   void OnClientGone(const Client& client) override;
 
@@ -49,22 +53,26 @@ class DevicesArea : public Module {
     std::unique_ptr<DeviceHandle> handle;
   };
 
-  void RegisterHandlers();
-  void OnOpen(Client& c, const wire::Packet& p);
-  void OnClose(Client& c, const wire::Packet& p);
-  void OnIoControl(Client& c, const wire::Packet& p);
-  void OnWrite(Client& c, const wire::Packet& p);
-  void OnOpenPartition(Client& c, const wire::Packet& p);
-  void OnPartitionCall(Client& c, const wire::Packet& p);
-  void OnKernelIoControl(Client& c, const wire::Packet& p);
-  void OnSetVolume(Client& c, const wire::Packet& p);
-  void OnGetVolume(Client& c, const wire::Packet& p);
-  void OnSoundReload(Client& c, const wire::Packet& p);
-  void OnPowerState(Client& c, const wire::Packet& p);
+  void OnOpen(Call<protocol::DeviceOpen>& call);
+  void OnClose(Call<protocol::DeviceClose>& call);
+  void OnIoControl(Call<protocol::DeviceIoControl>& call);
+  void OnWrite(Call<protocol::DeviceWrite>& call);
+  void OnOpenPartition(Call<protocol::StoreOpenPartition>& call);
+  void OnDismount(Call<protocol::StoreDismountPartition>& call);
+  void OnMount(Call<protocol::StoreMountPartition>& call);
+  void OnFormat(Call<protocol::StoreFormatPartition>& call);
+  void OnKernelIoControl(Call<protocol::KernelIoControl>& call);
+  void OnSetVolume(Call<protocol::WaveOutSetVolume>& call);
+  void OnGetVolume(Call<protocol::WaveOutGetVolume>& call);
+  void OnSoundReload(Call<protocol::SoundSettingsReload>& call);
+  void OnPowerState(Call<protocol::SetPowerState>& call);
+  void OnTouchCalibrate(Call<protocol::TouchCalibrate>& call) { touch_.OnRequest(call); }
 
   // Opens the driver behind a device name; 0 or an error code, with the reason in *why.
   std::uint32_t OpenDriver(const std::string& upper_name, std::unique_ptr<DeviceHandle>* handle, std::string* why);
-  DeviceHandle* Find(const Client& client, std::uint32_t id);
+  // The client's handle of that id; nullptr, with the request refused (ERROR_INVALID_HANDLE),
+  // when it holds none (or, with a kind given, none of that kind).
+  DeviceHandle* Lookup(ServedCall& call, std::uint32_t id, bool (*of_kind)(const DeviceHandle&) = nullptr);
   std::uint32_t Add(const Client& client, std::unique_ptr<DeviceHandle> handle);
 
   Server& server_;
@@ -84,8 +92,5 @@ class DevicesArea : public Module {
   bool swallow_pen_ = false;
   std::optional<std::uint32_t> swallow_key_;
 };
-
-// Adds the devices area to a server (one line in areas.cpp) and returns it.
-DevicesArea& RegisterDevices(Server& server);
 
 }  // namespace devsim::server::devices

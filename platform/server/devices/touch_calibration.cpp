@@ -4,7 +4,6 @@
 
 #include "devices/services_settings.h"
 #include "protocol/screen_layout.h"
-#include "registry/store.h"
 
 namespace devsim::server::devices {
 namespace {
@@ -39,8 +38,7 @@ std::uint32_t TouchCalibration::Store(const std::string& data) {
   }
   value.data.push_back(0);
   value.data.push_back(0);
-  if (!registry::StoreOf(server_).Set(registry::kLocalMachine, u"\\HARDWARE\\DEVICEMAP\\TOUCH", u"CalibrationData",
-                                      std::move(value))) {
+  if (!registry_.Set(registry::kLocalMachine, u"\\HARDWARE\\DEVICEMAP\\TOUCH", u"CalibrationData", std::move(value))) {
     server_.journal().Write("touch", "cannot store CalibrationData");
     return ERROR_GEN_FAILURE;
   }
@@ -48,14 +46,14 @@ std::uint32_t TouchCalibration::Store(const std::string& data) {
   return ERROR_SUCCESS;
 }
 
-void TouchCalibration::OnRequest(Client& client, const wire::Packet& request) {
+void TouchCalibration::OnRequest(Call<protocol::TouchCalibrate>& call) {
   if (pending_) {
     server_.journal().Write("touch", "calibrate refused: a calibration is running");
-    return server_.Reply(client, request, wire::Writer{}, ERROR_BUSY);
+    return call.Refuse(ERROR_BUSY);
   }
   const ServicesSettings settings = ServicesSettings::Load(server_.root());
   if (settings.Is("touch", "calibrate", "interactive")) {
-    pending_ = server_.Defer(client, request);
+    pending_ = call.Defer();
     taps_.clear();
     screen_taken_(true);
     DrawCalibrationScreen(server_.screen().pixels(), kCalibrationTargets[0]);
@@ -66,10 +64,10 @@ void TouchCalibration::OnRequest(Client& client, const wire::Packet& request) {
   const bool cancel = settings.Is("touch", "calibrate", "cancel");
   if (cancel || settings.Is("touch", "calibrate", "fail")) {
     server_.journal().Write("touch", std::string("calibrate: ") + (cancel ? "cancelled" : "failed") + " by setting");
-    return server_.Reply(client, request, wire::Writer{}, cancel ? ERROR_CANCELLED : ERROR_GEN_FAILURE);
+    return call.Refuse(cancel ? ERROR_CANCELLED : ERROR_GEN_FAILURE);
   }
   std::vector<ScreenPoint> ideal(std::begin(kCalibrationTargets), std::end(kCalibrationTargets));
-  server_.Reply(client, request, wire::Writer{}, Store(DataFor(ideal)));
+  call.Reply({}, Store(DataFor(ideal)));
 }
 
 bool TouchCalibration::TakeInput(const DeviceInput& input) {
@@ -100,10 +98,10 @@ void TouchCalibration::OnClientGone(const Client& client) {
 }
 
 void TouchCalibration::Finish(std::uint32_t status) {
-  PendingReply pending = *pending_;
+  Deferred<protocol::TouchCalibrate> pending = *pending_;
   pending_.reset();
   screen_taken_(false);
-  server_.Reply(pending, wire::Writer{}, status);
+  server_.Reply(pending, {}, status);
 }
 
 }  // namespace devsim::server::devices

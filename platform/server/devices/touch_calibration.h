@@ -15,6 +15,8 @@
 #include "core/server.h"
 #include "devices/calibration_screen.h"
 #include "devices/device_input.h"
+#include "protocol/devices.h"
+#include "registry/store.h"
 
 namespace devsim::server::devices {
 
@@ -22,10 +24,10 @@ class TouchCalibration {
  public:
   // screen_taken(true) hands the whole screen to the calibration (nobody else draws or gets
   // input), screen_taken(false) gives it back and has every window repainted.
-  TouchCalibration(Server& server, std::function<void(bool)> screen_taken)
-      : server_(server), screen_taken_(std::move(screen_taken)) {}
+  TouchCalibration(Server& server, registry::Store& registry, std::function<void(bool)> screen_taken)
+      : server_(server), registry_(registry), screen_taken_(std::move(screen_taken)) {}
 
-  void OnRequest(Client& client, const wire::Packet& request);
+  void OnRequest(Call<protocol::TouchCalibrate>& call);
   // While the screen is up every input is its own: TRUE when it took this one.
   bool TakeInput(const DeviceInput& input);
   void OnClientGone(const Client& client);
@@ -40,8 +42,9 @@ class TouchCalibration {
   void Finish(std::uint32_t status);
 
   Server& server_;
+  registry::Store& registry_;
   std::function<void(bool)> screen_taken_;
-  std::optional<PendingReply> pending_;
+  std::optional<Deferred<protocol::TouchCalibrate>> pending_;
   std::vector<ScreenPoint> taps_;
 };
 

@@ -5,7 +5,6 @@
 
 #include "devices/journal_text.h"
 #include "devices/services_settings.h"
-#include "registry/store.h"
 
 namespace devsim::server::devices {
 namespace {
@@ -52,8 +51,7 @@ std::uint32_t WaveOut::GetVolume(std::uint32_t device, std::uint32_t* volume) {
 }
 
 void WaveOut::ReloadSoundSettings() {
-  const registry::Store& store = registry::StoreOf(server_);
-  const SoundSettings read{ReadDword(store, u"Mute"), ReadDword(store, u"Screen"), ReadDword(store, u"Key")};
+  const SoundSettings read{ReadDword(registry_, u"Mute"), ReadDword(registry_, u"Screen"), ReadDword(registry_, u"Key")};
   if (read.mute) sound_.mute = read.mute;
   if (read.screen) sound_.screen = read.screen;
   if (read.key) sound_.key = read.key;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/server.h"
+#include "registry/store.h"
 
 namespace devsim::server::devices {
 
@@ -19,7 +20,7 @@ struct SoundSettings {
 
 class WaveOut {
  public:
-  explicit WaveOut(Server& server) : server_(server) {}
+  WaveOut(Server& server, const registry::Store& registry) : server_(server), registry_(registry) {}
 
   // MMRESULT: 0, MMSYSERR_BADDEVICEID for a device other than 0, MMSYSERR_ERROR by setting.
   std::uint32_t SetVolume(std::uint32_t device, std::uint32_t volume);
@@ -35,6 +36,7 @@ class WaveOut {
   std::uint32_t Refusal(std::uint32_t device, const std::string& call);
 
   Server& server_;
+  const registry::Store& registry_;
   std::uint32_t volume_ = 0xFFFFFFFF;
   SoundSettings sound_;
 };

@@ -1,6 +1,6 @@
 #include "registry/key_path.h"
 
-#include "protocol/registry_kinds.h"
+#include "protocol/registry.h"
 
 namespace devsim::server::registry {
 namespace {

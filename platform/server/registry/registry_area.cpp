@@ -6,13 +6,10 @@
 
 #include <cstdio>
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <sstream>
 
 #include "base/utf.h"
 #include "protocol/paths.h"
-#include "protocol/registry_kinds.h"
 #include "registry/registry_file.h"
 #include "registry/store.h"
 
@@ -48,159 +45,116 @@ std::string DataText(const std::vector<std::uint8_t>& data) {
   return hex.empty() ? "(empty)" : hex;
 }
 
-class RegistryArea;
-std::mutex g_mutex;
-std::map<Server*, RegistryArea*>& Areas() {
-  static std::map<Server*, RegistryArea*> areas;
-  return areas;
-}
-
-class RegistryArea : public Module {
- public:
-  explicit RegistryArea(Server& server) : server_(server) {}
-  // Modules go with their server: a new server at the same address never finds a stale store.
-  ~RegistryArea() override {
-    std::lock_guard lock(g_mutex);
-    Areas().erase(&server_);
-  }
-  Store& store() { return store_; }
-
-  void Start() {
-    Load();
-    store_.SetChangeListener([this] { Save(); });
-    for (auto [program, tool] : {std::pair{kind::kRegOpenKey, kind::kToolRegOpenKey},
-                                 std::pair{kind::kRegQueryValue, kind::kToolRegQueryValue},
-                                 std::pair{kind::kRegSetValue, kind::kToolRegSetValue},
-                                 std::pair{kind::kRegDeleteValue, kind::kToolRegDeleteValue},
-                                 std::pair{kind::kRegListValues, kind::kToolRegListValues}}) {
-      Server::Handler handler = [this, program](Client& c, const wire::Packet& p) { Handle(program, c, p); };
-      server_.On(program, handler);
-      server_.On(tool, handler);
-    }
-  }
-
- private:
-  // Load-time notes wait for the journal, which opens when the server starts.
-  void NoteLater(std::string text) {
-    server_.At(0, [this, text = std::move(text)] { server_.journal().Write(kSource, text); });
-  }
-
-  void Load() {
-    // The areas load before the server starts, which is what makes the folder otherwise.
-    mkdir(paths::StateDir(server_.root()).c_str(), 0755);
-    const std::string data_path = paths::Registry(server_.root());
-    if (auto text = ReadWholeFile(data_path)) {
-      std::string why;
-      if (ParseData(*text, &store_, &why)) return;
-      std::string kept = data_path + ".damaged";
-      std::rename(data_path.c_str(), kept.c_str());
-      NoteLater("registry.dat is damaged (" + why + "); kept as registry.dat.damaged, starting again from the seed");
-    }
-    if (auto seed = ReadWholeFile(paths::RegistrySeed(server_.root()))) {
-      int bad = ParseSeed(*seed, &store_);
-      if (bad > 0) NoteLater("registry.seed: " + std::to_string(bad) + " line(s) could not be read and were left out");
-      NoteLater("registry started from registry.seed");
-    } else {
-      NoteLater("registry started empty (no registry.seed)");
-    }
-    Save();
-  }
-
-  void Save() {
-    std::string why;
-    bool ok = WriteFileAtomically(paths::Registry(server_.root()), SerializeData(store_), &why);
-    // One line when saving starts failing and one when it works again, not one per change.
-    if (ok != save_ok_) server_.journal().Write(kSource, ok ? "registry.dat saved again" : why);
-    save_ok_ = ok;
-  }
-
-  void Handle(std::uint32_t kind, Client& c, const wire::Packet& p) {
-    wire::Reader r(p);
-    std::uint32_t root = r.U32();
-    std::u16string path = r.Str16();
-    if (r.failed() || !Store::ValidKey(root, path)) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-    switch (kind) {
-      case kind::kRegOpenKey: {
-        bool create = r.U8() != 0;
-        if (r.failed()) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-        std::uint32_t disposition = 2;  // REG_OPENED_EXISTING_KEY
-        if (create) {
-          if (store_.CreateKey(root, path)) {
-            disposition = 1;  // REG_CREATED_NEW_KEY
-            server_.journal().Write(kSource, "created " + KeyName(root, path));
-          }
-        } else if (!store_.KeyExists(root, path)) {
-          return server_.Reply(c, p, wire::Writer{}, ERROR_FILE_NOT_FOUND);
-        }
-        return server_.Reply(c, p, wire::Writer().U32(disposition));
-      }
-      case kind::kRegQueryValue: {
-        std::u16string name = r.Str16();
-        if (r.failed()) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-        auto value = store_.Get(root, path, name);
-        if (!value) return server_.Reply(c, p, wire::Writer{}, ERROR_FILE_NOT_FOUND);
-        return server_.Reply(c, p, wire::Writer().U32(value->type).Bytes(value->data.data(),
-                                                                          static_cast<std::uint32_t>(value->data.size())));
-      }
-      case kind::kRegSetValue: {
-        std::u16string name = r.Str16();
-        Value value;
-        value.type = r.U32();
-        value.data = r.Bytes();
-        if (r.failed() || !Store::ValidValue(name, value))
-          return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-        std::string line = "set " + KeyName(root, path) + " \"" + ce::ToUtf8(name) + "\" type " +
-                           std::to_string(value.type) + " " + std::to_string(value.data.size()) + " bytes " +
-                           DataText(value.data);
-        store_.Set(root, path, name, std::move(value));
-        server_.journal().Write(kSource, line);
-        return server_.Reply(c, p);
-      }
-      case kind::kRegDeleteValue: {
-        std::u16string name = r.Str16();
-        if (r.failed()) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-        if (!store_.Delete(root, path, name)) return server_.Reply(c, p, wire::Writer{}, ERROR_FILE_NOT_FOUND);
-        server_.journal().Write(kSource, "deleted " + KeyName(root, path) + " \"" + ce::ToUtf8(name) + "\"");
-        return server_.Reply(c, p);
-      }
-      case kind::kRegListValues: {
-        auto values = store_.Values(root, path);
-        if (!values) return server_.Reply(c, p, wire::Writer{}, ERROR_FILE_NOT_FOUND);
-        wire::Writer w;
-        // Keep the reply inside one packet: a key holding more than that is listed in part.
-        std::uint32_t count = 0;
-        wire::Writer items;
-        for (const NamedValue& v : *values) {
-          std::size_t size = 12 + v.name.size() * 2 + v.value.data.size();
-          if (items.bytes().size() + size > wire::kMaxPacket - 64) break;
-          items.Str16(v.name).U32(v.value.type).Bytes(v.value.data.data(), static_cast<std::uint32_t>(v.value.data.size()));
-          ++count;
-        }
-        w.U32(count).Raw(items.bytes().data(), items.bytes().size());
-        return server_.Reply(c, p, w);
-      }
-    }
-  }
-
-  Server& server_;
-  Store store_;
-  bool save_ok_ = true;
-};
-
-RegistryArea& AreaOf(Server& server) {
-  std::lock_guard lock(g_mutex);
-  auto it = Areas().find(&server);
-  if (it != Areas().end()) return *it->second;
-  RegistryArea& area = server.AddModule<RegistryArea>(server);
-  Areas()[&server] = &area;
-  area.Start();
-  return area;
-}
-
 }  // namespace
 
-void RegisterRegistry(Server& server) { AreaOf(server); }
+RegistryArea::RegistryArea(Server& server) : server_(server) {
+  Load();
+  store_.SetChangeListener([this] { Save(); });
+  server_.On(this, &RegistryArea::OnOpenKey);
+  server_.On(this, &RegistryArea::OnQueryValue);
+  server_.On(this, &RegistryArea::OnSetValue);
+  server_.On(this, &RegistryArea::OnDeleteValue);
+  server_.On(this, &RegistryArea::OnListValues);
+}
 
-Store& StoreOf(Server& server) { return AreaOf(server).store(); }
+void RegistryArea::NoteLater(std::string text) {
+  server_.At(0, [this, text = std::move(text)] { server_.journal().Write(kSource, text); });
+}
+
+void RegistryArea::Load() {
+  // The areas load before the server starts, which is what makes the folder otherwise.
+  mkdir(paths::StateDir(server_.root()).c_str(), 0755);
+  const std::string data_path = paths::Registry(server_.root());
+  if (auto text = ReadWholeFile(data_path)) {
+    std::string why;
+    if (ParseData(*text, &store_, &why)) return;
+    std::string kept = data_path + ".damaged";
+    std::rename(data_path.c_str(), kept.c_str());
+    NoteLater("registry.dat is damaged (" + why + "); kept as registry.dat.damaged, starting again from the seed");
+  }
+  if (auto seed = ReadWholeFile(paths::RegistrySeed(server_.root()))) {
+    int bad = ParseSeed(*seed, &store_);
+    if (bad > 0) NoteLater("registry.seed: " + std::to_string(bad) + " line(s) could not be read and were left out");
+    NoteLater("registry started from registry.seed");
+  } else {
+    NoteLater("registry started empty (no registry.seed)");
+  }
+  Save();
+}
+
+void RegistryArea::Save() {
+  std::string why;
+  bool ok = WriteFileAtomically(paths::Registry(server_.root()), SerializeData(store_), &why);
+  // One line when saving starts failing and one when it works again, not one per change.
+  if (ok != save_ok_) server_.journal().Write(kSource, ok ? "registry.dat saved again" : why);
+  save_ok_ = ok;
+}
+
+bool RegistryArea::ValidKey(ServedCall& call, std::uint32_t root, const std::u16string& path) {
+  if (Store::ValidKey(root, path)) return true;
+  call.Refuse(ERROR_INVALID_PARAMETER);
+  return false;
+}
+
+void RegistryArea::OnOpenKey(Call<protocol::RegOpenKey>& call) {
+  const protocol::RegOpenKey& r = call.request();
+  if (!ValidKey(call, r.root, r.path)) return;
+  std::uint32_t disposition = 2;  // REG_OPENED_EXISTING_KEY
+  if (r.create) {
+    if (store_.CreateKey(r.root, r.path)) {
+      disposition = 1;  // REG_CREATED_NEW_KEY
+      server_.journal().Write(kSource, "created " + KeyName(r.root, r.path));
+    }
+  } else if (!store_.KeyExists(r.root, r.path)) {
+    return call.Refuse(ERROR_FILE_NOT_FOUND);
+  }
+  call.Reply({disposition});
+}
+
+void RegistryArea::OnQueryValue(Call<protocol::RegQueryValue>& call) {
+  const protocol::RegQueryValue& r = call.request();
+  if (!ValidKey(call, r.root, r.path)) return;
+  auto value = store_.Get(r.root, r.path, r.name);
+  if (!value) return call.Refuse(ERROR_FILE_NOT_FOUND);
+  call.Reply({value->type, value->data});
+}
+
+void RegistryArea::OnSetValue(Call<protocol::RegSetValue>& call) {
+  const protocol::RegSetValue& r = call.request();
+  if (!ValidKey(call, r.root, r.path)) return;
+  Value value{r.value.type, r.value.data};
+  if (!Store::ValidValue(r.name, value)) return call.Refuse(ERROR_INVALID_PARAMETER);
+  std::string line = "set " + KeyName(r.root, r.path) + " \"" + ce::ToUtf8(r.name) + "\" type " +
+                     std::to_string(value.type) + " " + std::to_string(value.data.size()) + " bytes " +
+                     DataText(value.data);
+  store_.Set(r.root, r.path, r.name, std::move(value));
+  server_.journal().Write(kSource, line);
+  call.Reply();
+}
+
+void RegistryArea::OnDeleteValue(Call<protocol::RegDeleteValue>& call) {
+  const protocol::RegDeleteValue& r = call.request();
+  if (!ValidKey(call, r.root, r.path)) return;
+  if (!store_.Delete(r.root, r.path, r.name)) return call.Refuse(ERROR_FILE_NOT_FOUND);
+  server_.journal().Write(kSource, "deleted " + KeyName(r.root, r.path) + " \"" + ce::ToUtf8(r.name) + "\"");
+  call.Reply();
+}
+
+void RegistryArea::OnListValues(Call<protocol::RegListValues>& call) {
+  const protocol::RegListValues& r = call.request();
+  if (!ValidKey(call, r.root, r.path)) return;
+  auto values = store_.Values(r.root, r.path);
+  if (!values) return call.Refuse(ERROR_FILE_NOT_FOUND);
+  // Keep the reply inside one packet: a key holding more than that is listed in part.
+  protocol::RegListValues::Reply reply;
+  std::size_t bytes = 0;
+  for (const NamedValue& v : *values) {
+    std::size_t size = 12 + v.name.size() * 2 + v.value.data.size();
+    if (bytes + size > wire::kMaxPacket - 64) break;
+    reply.values.push_back({v.name, {v.value.type, v.value.data}});
+    bytes += size;
+  }
+  call.Reply(reply);
+}
 
 }  // namespace devsim::server::registry

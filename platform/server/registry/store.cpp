@@ -1,6 +1,6 @@
 #include "registry/store.h"
 
-#include "protocol/registry_kinds.h"
+#include "protocol/registry.h"
 #include "registry/key_path.h"
 
 namespace devsim::server::registry {

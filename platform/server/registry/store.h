@@ -19,10 +19,6 @@
 #include <utility>
 #include <vector>
 
-namespace devsim::server {
-class Server;
-}
-
 namespace devsim::server::registry {
 
 // The platform's predefined root keys.
@@ -48,7 +44,7 @@ class Store {
   Store& operator=(const Store&) = delete;
 
   // FALSE for a root other than the two above, a path with an empty component (two backslashes
-  // in a row) or one longer than the limits of protocol/registry_kinds.h.
+  // in a row) or one longer than the limits of protocol/registry.h.
   static bool ValidKey(std::uint32_t root, std::u16string_view path);
   // FALSE for a value name or data beyond those limits.
   static bool ValidValue(std::u16string_view name, const Value& value);
@@ -83,9 +79,5 @@ class Store {
   void Changed();
   std::unique_ptr<Impl> impl_;
 };
-
-// The registry of a running server, made (and loaded from the device root) on first use, so
-// any area may reach it from its handlers whatever order the areas were registered in.
-Store& StoreOf(Server& server);
 
 }  // namespace devsim::server::registry

@@ -28,32 +28,25 @@
 #include <ce/base.h>
 
 #include "core/server.h"
-#include "devices/devices_area.h"
-#include "modules/module_area.h"
-#include "objects/event_area.h"
-#include "process/process_area.h"
-#include "protocol/kinds.h"
+#include "device.h"
+#include "protocol/protocol.h"
 #include "protocol/paths.h"
 #include "protocol/wire.h"
-#include "registry/registry_area.h"
 #include "testing/server_parking.h"
 #include "testing/tool_requests.h"
-#include "window/window_area.h"
 
 namespace devsim::server::testing {
 
 class ServerFixture : public ::testing::Test {
  public:
-  // The areas of a test's server, registered in the order the device's server has them.
-  enum Areas : unsigned {
-    kWindows = 1u << 0,
-    kRegistry = 1u << 1,
-    kEvents = 1u << 2,
-    kProcesses = 1u << 3,
-    kModules = 1u << 4,
-    kDevices = 1u << 5,
-    kEveryArea = (1u << 6) - 1,
-  };
+  // The areas of a test's server.
+  static constexpr unsigned kWindows = Device::kWindows;
+  static constexpr unsigned kRegistry = Device::kRegistry;
+  static constexpr unsigned kEvents = Device::kEvents;
+  static constexpr unsigned kProcesses = Device::kProcesses;
+  static constexpr unsigned kModules = Device::kModules;
+  static constexpr unsigned kDevices = Device::kDevices;
+  static constexpr unsigned kEveryArea = Device::kEveryArea;
 
   // A program side forked by Spawn, and the pipe its report comes back through.
   struct Child {
@@ -72,6 +65,7 @@ class ServerFixture : public ::testing::Test {
 
   void TearDown() override {
     StopServer();
+    device_.reset();
     server_.reset();
     parking_.reset();
     std::filesystem::remove_all(root_);
@@ -80,18 +74,14 @@ class ServerFixture : public ::testing::Test {
   // The suite's areas and `more` of this test's own. A server from before goes first, so that
   // its end does not take the new one's socket.
   void StartServer(unsigned more = 0) {
+    device_.reset();
     server_.reset();
     parking_.reset();
     devices_ = nullptr;
     server_ = std::make_unique<Server>(root_);
     parking_ = std::make_unique<ServerParking>(*server_);
-    const unsigned areas = areas_ | more;
-    if (areas & kWindows) window::RegisterWindowArea(*server_);
-    if (areas & kRegistry) registry::RegisterRegistry(*server_);
-    if (areas & kEvents) objects::RegisterEvents(*server_);
-    if (areas & kProcesses) process::RegisterProcesses(*server_);
-    if (areas & kModules) modules::RegisterModules(*server_);
-    if (areas & kDevices) devices_ = &devices::RegisterDevices(*server_);
+    device_ = std::make_unique<Device>(*server_, areas_ | more);
+    devices_ = device_->devices();
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;
     thread_ = std::thread([this] { server_->Run(); });
@@ -101,19 +91,25 @@ class ServerFixture : public ::testing::Test {
   // looked at from the test.
   void StopServer() {
     if (!thread_.joinable()) return;
-    wire::Packet reply;
-    EXPECT_TRUE(ToolCall(kind::kShutdown, wire::Writer{}, &reply));
+    EXPECT_EQ(ToolCall(protocol::Shutdown{}), 0);
     thread_.join();
   }
 
-  // One request on a connection of its own, as the devsim tool makes them.
-  bool ToolCall(std::uint32_t request_kind, const wire::Writer& payload, wire::Packet* reply) const {
+  // One request on a connection of its own, as the devsim tool makes them: its reply's status
+  // (0: done), with the reply read into *reply; -1 when no answer came or it did not read.
+  template <class R>
+  std::int64_t ToolCall(const R& request, typename R::Reply* reply = nullptr) const {
     const int fd = ConnectTo(root_);
-    if (fd < 0) return false;
-    const bool ok = wire::SendPacket(fd, wire::Header{request_kind, 1, 0, 0}, payload.bytes()) &&
-                    wire::RecvPacket(fd, *reply);
+    if (fd < 0) return -1;
+    wire::Packet packet;
+    const bool ok = wire::SendPacket(fd, wire::Header{protocol::ToolKindOf<R>(), 1, 0, 0}, protocol::Encode(request).bytes()) &&
+                    wire::RecvPacket(fd, packet);
     close(fd);
-    return ok;
+    if (!ok) return -1;
+    typename R::Reply read{};
+    if (packet.header.status == 0 && !protocol::Decode(packet, &read)) return -1;
+    if (reply) *reply = read;
+    return packet.header.status;
   }
 
   // Forks a device program that runs `body` and ends with what it returns; `name` is the
@@ -288,6 +284,7 @@ class ServerFixture : public ::testing::Test {
 
   std::string root_;
   std::unique_ptr<Server> server_;
+  std::unique_ptr<Device> device_;
   devices::DevicesArea* devices_ = nullptr;  // with kDevices
 
  private:

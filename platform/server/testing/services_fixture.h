@@ -42,7 +42,7 @@ class ServicesFixture : public ServerFixture {
     return std::to_string(WEXITSTATUS(status)) + ": " + out;
   }
 
-  registry::Store& Registry() { return registry::StoreOf(*server_); }
+  registry::Store& Registry() { return device_->registry()->store(); }
 };
 
 }  // namespace devsim::server::testing

@@ -1,5 +1,5 @@
-// What the tests send the server as the devsim tool does: a connection of its own and the
-// requests several suites make.
+// What the tests send the server as the devsim tool does: a connection of its own, and how
+// long a test waits.
 #pragma once
 
 #include <sys/socket.h>
@@ -11,7 +11,6 @@
 #include <string>
 
 #include "protocol/paths.h"
-#include "protocol/window_kinds.h"
 #include "protocol/wire.h"
 
 namespace devsim::server::testing {
@@ -32,13 +31,6 @@ inline int ConnectTo(const std::string& root) {
     return -1;
   }
   return fd;
-}
-
-// One pen or key input, answered once a program took it or after `wait_ms`.
-inline wire::Writer InputRequest(kind::InputAction action, int x, int y, std::uint32_t vk, std::uint32_t wait_ms) {
-  wire::Writer w;
-  w.U32(static_cast<std::uint32_t>(action)).I32(x).I32(y).U32(vk).U32(wait_ms);
-  return w;
 }
 
 }  // namespace devsim::server::testing

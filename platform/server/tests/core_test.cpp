@@ -12,6 +12,7 @@ namespace {
 using devsim::wire::Header;
 using devsim::wire::Packet;
 using devsim::wire::Writer;
+namespace protocol = devsim::protocol;
 
 // A server with no area of its own, and clients that keep their connections.
 class ServerCoreTest : public devsim::server::testing::ServerFixture {
@@ -26,6 +27,11 @@ class ServerCoreTest : public devsim::server::testing::ServerFixture {
     EXPECT_GE(fd, 0);
     return fd;
   }
+  template <class R>
+  Packet Call(int fd, const R& request) {
+    return Call(fd, R::kKind, protocol::Encode(request));
+  }
+  // Raw bytes, for what no struct would send.
   Packet Call(int fd, std::uint32_t kind, const Writer& w) {
     Header h{kind, ++seq_, 0, 0};
     EXPECT_TRUE(devsim::wire::SendPacket(fd, h, w.bytes()));
@@ -40,13 +46,14 @@ class ServerCoreTest : public devsim::server::testing::ServerFixture {
 
 TEST_F(ServerCoreTest, GreetsAndWritesLogLinesToTheJournal) {
   int fd = Connect();
-  Packet hello = Call(fd, devsim::kind::kHello, Writer().U32(1234).Str8("tester"));
+  Packet hello = Call(fd, protocol::Hello{1234, "tester"});
   EXPECT_EQ(hello.header.status, 0u);
-  devsim::wire::Reader r(hello);
-  EXPECT_NE(r.U32(), 0u);
-  Header log{devsim::kind::kLog, ++seq_, 0, 0};
-  devsim::wire::SendPacket(fd, log, Writer().Str8("first line\r\nsecond line\r\n").bytes());
-  Call(fd, devsim::kind::kPing, Writer{});  // the log is handled before the ping
+  protocol::Hello::Reply greeted;
+  ASSERT_TRUE(protocol::Decode(hello, &greeted));
+  EXPECT_NE(greeted.client, 0u);
+  Header log{protocol::Log::kKind, ++seq_, 0, 0};
+  devsim::wire::SendPacket(fd, log, protocol::Encode(protocol::Log{"first line\r\nsecond line\r\n"}).bytes());
+  Call(fd, protocol::Ping{});  // the log is handled before the ping
   std::string journal = JournalText();
   EXPECT_NE(journal.find("tester: first line\n"), std::string::npos) << journal;
   EXPECT_NE(journal.find("tester: second line\n"), std::string::npos) << journal;
@@ -58,16 +65,16 @@ TEST_F(ServerCoreTest, RefusesUnknownAndUngreetedRequestsAndGoesOn) {
   // A program's request before its hello is refused.
   Packet refused = Call(fd, devsim::kind::kWindowFirst, Writer{});
   EXPECT_EQ(refused.header.kind, devsim::kind::kMalformed);
-  Call(fd, devsim::kind::kHello, Writer().U32(1).Str8("x"));
+  Call(fd, protocol::Hello{1, "x"});
   Packet unknown = Call(fd, 0x7FFF, Writer().U32(5));
   EXPECT_EQ(unknown.header.kind, devsim::kind::kMalformed);
   // A hello cut short is refused too.
-  Packet short_hello = Call(fd, devsim::kind::kHello, Writer().U8(1));
+  Packet short_hello = Call(fd, protocol::Hello::kKind, Writer().U8(1));
   EXPECT_NE(short_hello.header.status, 0u);
   // A runt packet (shorter than a header) does not upset the server.
   char runt[3] = {1, 2, 3};
   send(fd, runt, sizeof runt, 0);
-  Packet pong = Call(fd, devsim::kind::kPing, Writer{});
+  Packet pong = Call(fd, protocol::Ping{});
   EXPECT_EQ(pong.header.status, 0u);
   close(fd);
 }
@@ -75,12 +82,12 @@ TEST_F(ServerCoreTest, RefusesUnknownAndUngreetedRequestsAndGoesOn) {
 TEST_F(ServerCoreTest, ClientThatVanishesMidRequestLeavesTheServerRunning) {
   for (int i = 0; i < 5; ++i) {
     int fd = Connect();
-    Header h{devsim::kind::kHello, 1, 0, 0};
-    devsim::wire::SendPacket(fd, h, Writer().U32(99).Str8("gone").bytes());
+    Header h{protocol::Hello::kKind, 1, 0, 0};
+    devsim::wire::SendPacket(fd, h, protocol::Encode(protocol::Hello{99, "gone"}).bytes());
     close(fd);  // without reading the reply
   }
   int fd = Connect();
-  Packet pong = Call(fd, devsim::kind::kPing, Writer{});
+  Packet pong = Call(fd, protocol::Ping{});
   EXPECT_EQ(pong.header.status, 0u);
   close(fd);
 }
@@ -92,15 +99,15 @@ namespace {
 // A client that stops reading must not stall the server for everyone else.
 TEST_F(ServerCoreTest, AClientThatStopsReadingDoesNotBlockTheOthers) {
   int stalled = Connect();
-  Call(stalled, devsim::kind::kHello, Writer().U32(7).Str8("stalled"));
+  Call(stalled, protocol::Hello{7, "stalled"});
   // Far more pings than its socket holds replies for; it reads none of them.
   std::vector<std::uint8_t> none;
   for (int i = 0; i < 20000; ++i) {
-    Header h{devsim::kind::kPing, 100000u + static_cast<std::uint32_t>(i), 0, 0};
+    Header h{protocol::Ping::kKind, 100000u + static_cast<std::uint32_t>(i), 0, 0};
     ASSERT_TRUE(devsim::wire::SendPacket(stalled, h, none));
   }
   int other = Connect();
-  Packet pong = Call(other, devsim::kind::kPing, Writer{});
+  Packet pong = Call(other, protocol::Ping{});
   EXPECT_EQ(pong.header.status, 0u);
   // The stalled client still gets every reply, in order, once it reads again.
   for (int i = 0; i < 20000; ++i) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct ShutdownCounter : devsim::server::Module {
+struct ShutdownCounter : devsim::server::Area {
   explicit ShutdownCounter(int* count) : count(count) {}
   void OnShutdown() override { ++*count; }
   int* count;
@@ -29,7 +29,8 @@ TEST(TerminateSignal, EndsTheLoopThroughTheShutdownOfEveryArea) {
   int shutdowns = 0;
   {
     devsim::server::Server server(root);
-    server.AddModule<ShutdownCounter>(&shutdowns);
+    ShutdownCounter counter(&shutdowns);
+    server.Attach(counter);
     devsim::server::TerminateSignal terminate(server);
     ASSERT_TRUE(terminate.installed());
     std::string error;

@@ -6,30 +6,12 @@
 
 #include <cstdio>
 
-#include "devices/window_link.h"
 #include "window/window_area.h"
 
 namespace devsim::server::window {
 namespace {
 
 constexpr std::size_t kMaxWaitingInput = 64;
-
-using kind::InputAction;
-
-int Halves(InputAction a) { return a == InputAction::kTap || a == InputAction::kKey ? 2 : 1; }
-
-std::uint32_t MessageOf(InputAction a, int step) {
-  switch (a) {
-    case InputAction::kTap: return step == 0 ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case InputAction::kPress: return WM_LBUTTONDOWN;
-    case InputAction::kMove: return WM_MOUSEMOVE;
-    case InputAction::kRelease: return WM_LBUTTONUP;
-    case InputAction::kKey: return step == 0 ? WM_KEYDOWN : WM_KEYUP;
-    case InputAction::kKeyDown: return WM_KEYDOWN;
-    case InputAction::kKeyUp: return WM_KEYUP;
-  }
-  return 0;
-}
 
 const char* NameOf(std::uint32_t message) {
   switch (message) {
@@ -43,73 +25,72 @@ const char* NameOf(std::uint32_t message) {
 
 }  // namespace
 
-void WindowArea::OnToolInput(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t action = r.U32();
-  std::int32_t x = r.I32();
-  std::int32_t y = r.I32();
-  std::uint32_t vk = r.U32();
-  std::uint32_t timeout = r.U32();
-  if (r.failed() || action > static_cast<std::uint32_t>(InputAction::kKeyUp))
-    return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-  InputJob job;
-  job.tool = server_.Defer(c, p);
-  job.action = static_cast<InputAction>(action);
-  bool pen = job.action <= InputAction::kRelease;
-  if (pen && (x < 0 || y < 0 || x >= WindowModel::kWidth || y >= WindowModel::kHeight))
-    return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-  if (!pen && (vk == 0 || vk > 0xFF)) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-  job.x = x;
-  job.y = y;
-  job.vk = vk;
+bool WindowArea::Filtered(std::uint32_t message, int x, int y, std::uint32_t vk) const {
+  if (!input_filter_) return false;
+  devices::DeviceInput input{devices::InputKind::kPenDown, x, y, vk};
+  switch (message) {
+    case WM_LBUTTONDOWN: input.kind = devices::InputKind::kPenDown; break;
+    case WM_MOUSEMOVE: input.kind = devices::InputKind::kPenMove; break;
+    case WM_LBUTTONUP: input.kind = devices::InputKind::kPenUp; break;
+    case WM_KEYDOWN: input.kind = devices::InputKind::kKeyDown; break;
+    case WM_KEYUP: input.kind = devices::InputKind::kKeyUp; break;
+    default: return false;
+  }
+  return input_filter_(input);
+}
+
+void WindowArea::OnToolInput(Call<protocol::ToolInput>& call) {
+  const protocol::ToolInput& r = call.request();
+  if (static_cast<std::uint32_t>(r.action) > static_cast<std::uint32_t>(kind::InputAction::kKeyUp))
+    return call.Refuse(ERROR_INVALID_PARAMETER);
+  InputDelivery delivery(call.Defer(), r);
+  if (delivery.pen() && (r.x < 0 || r.y < 0 || r.x >= WindowModel::kWidth || r.y >= WindowModel::kHeight))
+    return call.Refuse(ERROR_INVALID_PARAMETER);
+  if (!delivery.pen() && (r.virtual_key == 0 || r.virtual_key > 0xFF)) return call.Refuse(ERROR_INVALID_PARAMETER);
   std::uint64_t id = next_job_++;
-  if (timeout != kind::kForever) {
-    job.timer = server_.At(DeviceDeadline(timeout), [this, id] {
-      auto it = inputs_.find(id);
-      if (it == inputs_.end()) return;
+  if (r.timeout_ms != kind::kForever) {
+    delivery.timer = server_.At(DeviceDeadline(r.timeout_ms), [this, id] {
+      auto it = deliveries_.find(id);
+      if (it == deliveries_.end()) return;
       it->second.timer = 0;
       FinishInput(id, kind::InputOutcome::kTimedOut);
     });
   }
-  inputs_.emplace(id, job);
+  deliveries_.emplace(id, std::move(delivery));
   DeliverNext(id);
 }
 
-void WindowArea::DeliverNext(std::uint64_t job_id) {
-  auto it = inputs_.find(job_id);
-  if (it == inputs_.end()) return;
-  InputJob& job = it->second;
-  std::uint32_t message = MessageOf(job.action, job.step);
-  bool pen = message >= WM_MOUSEMOVE;
+void WindowArea::DeliverNext(std::uint64_t id) {
+  auto it = deliveries_.find(id);
+  if (it == deliveries_.end()) return;
+  InputDelivery& delivery = it->second;
+  const std::uint32_t message = delivery.message();
+  const bool pen = delivery.pen();
   // The calibration screen and a suspended device take input before any window.
-  if (devices::FilterInputMessage(server_, message, job.x, job.y, job.vk)) return HalfDone(job_id, true);
+  if (Filtered(message, delivery.x(), delivery.y(), delivery.virtual_key())) return HalfDone(id, true);
   Route route;
-  std::uint32_t wparam = job.vk;
+  std::uint32_t wparam = delivery.virtual_key();
   if (pen) {
-    route = model_.RoutePen(job.x, job.y, server_.screen().owner());
+    route = model_.RoutePen(delivery.x(), delivery.y(), server_.screen().owner());
     if (message == WM_LBUTTONDOWN) pen_down_ = true;
     if (message == WM_LBUTTONUP) pen_down_ = false;
     wparam = pen_down_ ? MK_LBUTTON : 0;
   } else {
     route = model_.RouteKey();
   }
-  job.target = route.window;
-  job.target_client = route.owner;
-  job.target_pid = 0;
-  job.target_name.clear();
   char what[96];
   if (pen) {
-    std::snprintf(what, sizeof what, "input %s %d %d", NameOf(message), job.x, job.y);
+    std::snprintf(what, sizeof what, "input %s %d %d", NameOf(message), delivery.x(), delivery.y());
   } else {
-    std::snprintf(what, sizeof what, "input %s 0x%X", NameOf(message), job.vk);
+    std::snprintf(what, sizeof what, "input %s 0x%X", NameOf(message), delivery.virtual_key());
   }
   if (route.window == 0) {
+    delivery.RoutedTo(route, 0, "");
     if (message != WM_MOUSEMOVE) Journal(std::string(what) + " dropped: " + route.why);
-    return HalfDone(job_id, false);
+    return HalfDone(id, false);
   }
   const Window* w = model_.Find(route.window);
-  job.target_pid = OwnerPid(*w);
-  job.target_name = OwnerName(*w);
+  delivery.RoutedTo(route, OwnerPid(*w), OwnerName(*w));
   if (message == WM_LBUTTONDOWN && w->owner != kServerOwner) {
     // A press on a window behind brings its program to the front.
     std::uint32_t top = model_.TopLevelOf(route.window);
@@ -123,62 +104,49 @@ void WindowArea::DeliverNext(std::uint64_t job_id) {
     std::snprintf(target, sizeof target, " (0x%X)", route.window);
     Journal(std::string(what) + " -> " + OwnerName(*w) + target);
   }
-  if (w->owner == kServerOwner) return HalfDone(job_id, true);
+  if (w->owner == kServerOwner) return HalfDone(id, true);
   // A program that takes nothing (hung, or blocked for long) must not fill its socket: the
   // server would block on it.
   std::size_t waiting = 0;
   for (const auto& [seq, client] : unanswered_input_) waiting += client == route.owner ? 1 : 0;
   if (waiting >= kMaxWaitingInput) {
     Journal(std::string(what) + " dropped: " + OwnerName(*w) + " takes no input");
-    return HalfDone(job_id, false);
+    return HalfDone(id, false);
   }
-  wire::Writer out;
-  out.U32(route.window).U32(message).I32(pen ? job.x : 0).I32(pen ? job.y : 0).U32(wparam);
-  std::uint32_t seq = server_.Push(route.owner, kind::kInputEvent, out);
-  if (seq == 0) return HalfDone(job_id, false);
-  input_pushes_[seq] = job_id;
+  const std::int32_t x = pen ? delivery.x() : 0;
+  const std::int32_t y = pen ? delivery.y() : 0;
+  std::uint32_t seq = server_.Push(route.owner, protocol::InputEvent{route.window, message, x, y, wparam});
+  if (seq == 0) return HalfDone(id, false);
+  delivery.Pushed(seq);
   unanswered_input_[seq] = route.owner;
 }
 
-void WindowArea::HalfDone(std::uint64_t job_id, bool taken) {
-  auto it = inputs_.find(job_id);
-  if (it == inputs_.end()) return;
-  InputJob& job = it->second;
-  // A tap or key counts as its first half: the second often finds the window gone or
-  // disabled by what the first did (a box, a closed program).
-  if (!taken && job.step == 0) job.dropped = true;
-  ++job.step;
-  if (job.step < Halves(job.action)) return DeliverNext(job_id);
-  FinishInput(job_id, job.dropped ? kind::InputOutcome::kDropped : kind::InputOutcome::kTaken);
+void WindowArea::HalfDone(std::uint64_t id, bool taken) {
+  auto it = deliveries_.find(id);
+  if (it == deliveries_.end()) return;
+  if (it->second.HalfDone(taken)) return DeliverNext(id);
+  FinishInput(id, it->second.outcome());
 }
 
-void WindowArea::FinishInput(std::uint64_t job_id, kind::InputOutcome outcome) {
-  auto it = inputs_.find(job_id);
-  if (it == inputs_.end()) return;
-  InputJob job = it->second;
-  inputs_.erase(it);
-  if (job.timer) server_.Cancel(job.timer);
-  for (auto push = input_pushes_.begin(); push != input_pushes_.end();) {
-    push = push->second == job_id ? input_pushes_.erase(push) : std::next(push);
+void WindowArea::FinishInput(std::uint64_t id, kind::InputOutcome outcome) {
+  auto it = deliveries_.find(id);
+  if (it == deliveries_.end()) return;
+  InputDelivery delivery = std::move(it->second);
+  deliveries_.erase(it);
+  if (delivery.timer) server_.Cancel(delivery.timer);
+  server_.Reply(delivery.tool(), delivery.Reply(outcome));
+}
+
+void WindowArea::OnInputAnswer(Answered<protocol::InputEvent>& answered) {
+  auto unanswered = unanswered_input_.find(answered.push);
+  if (unanswered != unanswered_input_.end() && unanswered->second == answered.client.id) {
+    unanswered_input_.erase(unanswered);
   }
-  wire::Writer out;
-  out.U32(static_cast<std::uint32_t>(outcome)).U32(job.target).U32(job.target_pid).Str8(job.target_name);
-  server_.Reply(job.tool, out);
-}
-
-void WindowArea::OnInputAnswer(Client& c, const wire::Packet& p) {
-  if (p.header.reply_to == 0) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-  auto unanswered = unanswered_input_.find(p.header.reply_to);
-  if (unanswered != unanswered_input_.end() && unanswered->second == c.id) unanswered_input_.erase(unanswered);
-  auto it = input_pushes_.find(p.header.reply_to);
-  if (it == input_pushes_.end()) return;
-  auto job = inputs_.find(it->second);
-  if (job == inputs_.end() || job->second.target_client != c.id) return;
-  wire::Reader r(p);
-  bool taken = r.U8() != 0 && !r.failed();
-  std::uint64_t job_id = it->second;
-  input_pushes_.erase(it);
-  HalfDone(job_id, taken);
+  for (auto& [id, delivery] : deliveries_) {
+    if (!delivery.Awaits(answered.push)) continue;
+    if (delivery.target_client() != answered.client.id) return;
+    return HalfDone(id, answered.answer.taken);
+  }
 }
 
 }  // namespace devsim::server::window

@@ -6,61 +6,28 @@
 
 namespace devsim::server::window {
 
-namespace {
-
-// The window a post or a send is for, with the message as its owner gets it pushed; nullptr,
-// with the refusal sent, for a short request or a window that is gone.
-const Window* ReadMessage(Server& server, const WindowModel& model, const Client& c, const wire::Packet& p,
-                          wire::Writer* push) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  std::uint32_t message = r.U32();
-  std::uint64_t wparam = r.U64();
-  std::int64_t lparam = r.I64();
-  if (r.failed()) {
-    server.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  const Window* w = model.Find(id);
-  if (!w) {
-    server.Reply(c, p, wire::Writer{}, ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
-  push->U32(id).U32(message).U64(wparam).I64(lparam);
-  return w;
-}
-
-}  // namespace
-
-void WindowArea::OnPost(Client& c, const wire::Packet& p) {
-  wire::Writer push;
-  const Window* w = ReadMessage(server_, model_, c, p, &push);
+void WindowArea::OnPost(Call<protocol::WindowPost>& call) {
+  const Window* w = Lookup(call, call.request().window);
   if (!w) return;
-  if (w->owner != kServerOwner) server_.Push(w->owner, kind::kWindowPosted, push);
-  server_.Reply(c, p);
+  if (w->owner != kServerOwner) server_.Push(w->owner, protocol::WindowPosted{call.request()});
+  call.Reply();
 }
 
-void WindowArea::OnSend(Client& c, const wire::Packet& p) {
-  wire::Writer push;
-  const Window* w = ReadMessage(server_, model_, c, p, &push);
+void WindowArea::OnSend(Call<protocol::WindowSend>& call) {
+  const Window* w = Lookup(call, call.request().window);
   if (!w) return;
-  if (w->owner == kServerOwner) return server_.Reply(c, p, wire::Writer().I64(0));
-  std::uint32_t seq = server_.Push(w->owner, kind::kWindowSent, push);
-  if (seq == 0) return server_.Reply(c, p, wire::Writer().I64(0));
-  sends_[seq] = PendingSend{server_.Defer(c, p), w->owner};
+  if (w->owner == kServerOwner) return call.Reply({0});
+  std::uint32_t seq = server_.Push(w->owner, protocol::WindowSent{call.request()});
+  if (seq == 0) return call.Reply({0});
+  sends_[seq] = PendingSend{call.Defer(), w->owner};
 }
 
-void WindowArea::OnSendAnswer(Client& c, const wire::Packet& p) {
-  // Only an answer to the server's push is meaningful under this kind.
-  if (p.header.reply_to == 0) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-  auto it = sends_.find(p.header.reply_to);
-  if (it == sends_.end() || it->second.target_client != c.id) return;
-  wire::Reader r(p);
-  std::int64_t result = r.I64();
-  if (r.failed()) result = 0;
-  PendingReply sender = it->second.sender;
+void WindowArea::OnSendAnswer(Answered<protocol::WindowSent>& answered) {
+  auto it = sends_.find(answered.push);
+  if (it == sends_.end() || it->second.target_client != answered.client.id) return;
+  Deferred<protocol::WindowSend> sender = it->second.sender;
   sends_.erase(it);
-  server_.Reply(sender, wire::Writer().I64(result));
+  server_.Reply(sender, {answered.answer.result});
 }
 
 }  // namespace devsim::server::window

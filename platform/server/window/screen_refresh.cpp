@@ -23,20 +23,18 @@ void WindowArea::PushInvalidate(std::uint32_t id, const std::vector<Rect>& rects
     server_.screen().Touch();
     return;
   }
-  wire::Writer out;
-  out.U32(id);
+  protocol::WindowInvalidated push{id, {}};
   if (rects.size() > kMaxPushedRects) {
     Rect box = rects.front();
     for (const Rect& r : rects) {
       box = Rect{std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
                  std::max(box.bottom, r.bottom)};
     }
-    out.U32(1).I32(box.left).I32(box.top).I32(box.right).I32(box.bottom);
+    push.rects.push_back(ToWire(box));
   } else {
-    out.U32(static_cast<std::uint32_t>(rects.size()));
-    for (const Rect& r : rects) out.I32(r.left).I32(r.top).I32(r.right).I32(r.bottom);
+    for (const Rect& r : rects) push.rects.push_back(ToWire(r));
   }
-  server_.Push(w->owner, kind::kWindowInvalidated, out);
+  server_.Push(w->owner, push);
 }
 
 void WindowArea::HoldScreen(bool held) {

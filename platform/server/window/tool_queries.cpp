@@ -7,19 +7,16 @@
 
 namespace devsim::server::window {
 
-void WindowArea::OnListWindows(Client& c, const wire::Packet& p) {
-  std::vector<const Window*> order;
+void WindowArea::OnListWindows(Call<protocol::ToolListWindows>& call) {
+  protocol::ToolListWindows::Reply reply;
   std::vector<std::uint32_t> pending(model_.z_order().rbegin(), model_.z_order().rend());
   while (!pending.empty()) {
     const Window* w = model_.Find(pending.back());
     pending.pop_back();
-    order.push_back(w);
+    reply.windows.push_back(InfoOf(*w));
     pending.insert(pending.end(), w->children.rbegin(), w->children.rend());
   }
-  wire::Writer out;
-  out.U32(static_cast<std::uint32_t>(order.size()));
-  for (const Window* w : order) WriteInfo(out, *w);
-  server_.Reply(c, p, out);
+  call.Reply(reply);
 }
 
 bool WindowArea::WaitHolds(const WaitJob& job, std::uint32_t* found) const {
@@ -41,23 +38,21 @@ bool WindowArea::WaitHolds(const WaitJob& job, std::uint32_t* found) const {
   return *found != 0;
 }
 
-void WindowArea::OnWaitWindow(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t condition = r.U32();
-  std::u16string class_name = r.Str16();
-  std::uint32_t timeout = r.U32();
-  if (r.failed() || condition > static_cast<std::uint32_t>(kind::WaitFor::kVisible) || class_name.empty())
-    return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-  WaitJob job{server_.Defer(c, p), static_cast<kind::WaitFor>(condition), class_name, 0};
+void WindowArea::OnWaitWindow(Call<protocol::ToolWaitWindow>& call) {
+  const protocol::ToolWaitWindow& r = call.request();
+  if (static_cast<std::uint32_t>(r.condition) > static_cast<std::uint32_t>(kind::WaitFor::kVisible) ||
+      r.class_name.empty())
+    return call.Refuse(ERROR_INVALID_PARAMETER);
+  WaitJob job{call.Defer(), r.condition, r.class_name, 0};
   std::uint32_t found = 0;
-  if (WaitHolds(job, &found)) return server_.Reply(c, p, wire::Writer().U32(1).U32(found));
-  if (timeout == 0) return server_.Reply(c, p, wire::Writer().U32(0).U32(0));
+  if (WaitHolds(job, &found)) return call.Reply({1, found});
+  if (r.timeout_ms == 0) return call.Reply({0, 0});
   std::uint64_t id = next_job_++;
-  if (timeout != kind::kForever) {
-    job.timer = server_.At(DeviceDeadline(timeout), [this, id] {
+  if (r.timeout_ms != kind::kForever) {
+    job.timer = server_.At(DeviceDeadline(r.timeout_ms), [this, id] {
       auto it = waits_.find(id);
       if (it == waits_.end()) return;
-      server_.Reply(it->second.tool, wire::Writer().U32(0).U32(0));
+      server_.Reply(it->second.tool, {0, 0});
       waits_.erase(it);
     });
   }
@@ -72,41 +67,38 @@ void WindowArea::CheckWaits() {
       continue;
     }
     if (it->second.timer) server_.Cancel(it->second.timer);
-    server_.Reply(it->second.tool, wire::Writer().U32(1).U32(found));
+    server_.Reply(it->second.tool, {1, found});
     it = waits_.erase(it);
   }
 }
 
-void WindowArea::OnInvalidateAll(Client& c, const wire::Packet& p) {
+void WindowArea::OnInvalidateAll(Call<protocol::ToolInvalidateAll>& call) {
   for (std::uint32_t id : model_.z_order()) {
     const Window* w = model_.Find(id);
     if (w->visible) PushInvalidate(id, {w->rect});
   }
-  server_.Reply(c, p);
+  call.Reply();
 }
 
-void WindowArea::OnWaitIdle(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t pid = r.U32();
-  std::uint32_t timeout = r.U32();
-  if (r.failed()) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
+void WindowArea::OnWaitIdle(Call<protocol::ToolWaitIdle>& call) {
+  const protocol::ToolWaitIdle& r = call.request();
   Client* target = nullptr;
-  if (pid == 0) {
+  if (r.pid == 0) {
     const Window* fg = model_.Find(model_.foreground());
     if (fg && fg->owner != kServerOwner) target = server_.FindClient(fg->owner);
   } else {
-    target = server_.FindClientByPid(static_cast<pid_t>(pid));
+    target = server_.FindClientByPid(static_cast<pid_t>(r.pid));
   }
-  if (!target) return server_.Reply(c, p, wire::Writer().U32(1));
-  std::uint32_t seq = server_.Push(target->id, kind::kWindowIdleProbe, wire::Writer{});
-  if (seq == 0) return server_.Reply(c, p, wire::Writer().U32(1));
+  if (!target) return call.Reply({1});
+  std::uint32_t seq = server_.Push(target->id, protocol::WindowIdleProbe{});
+  if (seq == 0) return call.Reply({1});
   std::uint64_t id = next_job_++;
-  IdleJob job{server_.Defer(c, p), target->id, 0};
-  if (timeout != kind::kForever) {
-    job.timer = server_.At(DeviceDeadline(timeout), [this, id, seq] {
+  IdleJob job{call.Defer(), target->id, 0};
+  if (r.timeout_ms != kind::kForever) {
+    job.timer = server_.At(DeviceDeadline(r.timeout_ms), [this, id, seq] {
       auto it = idles_.find(id);
       if (it == idles_.end()) return;
-      server_.Reply(it->second.tool, wire::Writer().U32(0));
+      server_.Reply(it->second.tool, {0});
       idles_.erase(it);
       idle_pushes_.erase(seq);
     });
@@ -115,15 +107,14 @@ void WindowArea::OnWaitIdle(Client& c, const wire::Packet& p) {
   idle_pushes_[seq] = id;
 }
 
-void WindowArea::OnIdleAnswer(Client& c, const wire::Packet& p) {
-  if (p.header.reply_to == 0) return server_.Reply(c, p, wire::Writer{}, ERROR_INVALID_PARAMETER);
-  auto push = idle_pushes_.find(p.header.reply_to);
+void WindowArea::OnIdleAnswer(Answered<protocol::WindowIdleProbe>& answered) {
+  auto push = idle_pushes_.find(answered.push);
   if (push == idle_pushes_.end()) return;
   auto it = idles_.find(push->second);
   idle_pushes_.erase(push);
-  if (it == idles_.end() || it->second.client != c.id) return;
+  if (it == idles_.end() || it->second.client != answered.client.id) return;
   if (it->second.timer) server_.Cancel(it->second.timer);
-  server_.Reply(it->second.tool, wire::Writer().U32(1));
+  server_.Reply(it->second.tool, {1});
   idles_.erase(it);
 }
 

@@ -4,23 +4,28 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/server.h"
-#include "protocol/window_kinds.h"
+#include "devices/device_input.h"
+#include "protocol/input.h"
+#include "protocol/tool.h"
+#include "protocol/window.h"
+#include "window/input_delivery.h"
 #include "window/screen_marks.h"
 #include "window/window_model.h"
 
 namespace devsim::server::window {
 
-class WindowArea : public Module {
+inline protocol::Rect ToWire(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+class WindowArea : public Area {
  public:
   explicit WindowArea(Server& server);
-  ~WindowArea() override;
 
   void OnClientGone(const Client& client) override;
   void OnShutdown() override;
@@ -29,36 +34,25 @@ class WindowArea : public Module {
   // The touch calibration borrows the whole screen: held, no window owns a pixel; given back,
   // the owner map is made again and every visible window repaints.
   void HoldScreen(bool held);
+  // What sees each input event before it is routed: TRUE when it took the event for itself
+  // and no window gets it. None: every event is routed.
+  using InputFilter = std::function<bool(const devices::DeviceInput&)>;
+  void FilterInputWith(InputFilter filter) { input_filter_ = std::move(filter); }
 
  private:
   // A send from one program waiting for the target's answer.
   struct PendingSend {
-    PendingReply sender;
+    Deferred<protocol::WindowSend> sender;
     std::uint32_t target_client = 0;
-  };
-  // One kToolInput request, half by half.
-  struct InputJob {
-    PendingReply tool;
-    kind::InputAction action{};
-    int x = 0;
-    int y = 0;
-    std::uint32_t vk = 0;
-    int step = 0;  // which half is on its way (taps and keys have two)
-    bool dropped = false;
-    std::uint32_t target = 0;
-    std::uint32_t target_client = 0;
-    std::uint32_t target_pid = 0;
-    std::string target_name;
-    std::uint64_t timer = 0;
   };
   struct WaitJob {
-    PendingReply tool;
+    Deferred<protocol::ToolWaitWindow> tool;
     kind::WaitFor condition{};
     std::u16string class_name;
     std::uint64_t timer = 0;
   };
   struct IdleJob {
-    PendingReply tool;
+    Deferred<protocol::ToolWaitIdle> tool;
     std::uint32_t client = 0;
     std::uint64_t timer = 0;
   };
@@ -66,48 +60,56 @@ class WindowArea : public Module {
   void RegisterHandlers();
   void Start();  // once the screen exists: the task bar
 
+  // The window a request names; nullptr, with the request refused, when there is none
+  // (ERROR_INVALID_WINDOW_HANDLE) or, when the caller must own it, it is another's
+  // (ERROR_ACCESS_DENIED).
+  enum class Access { kAny, kOwner };
+  Window* Lookup(ServedCall& call, std::uint32_t id, Access access = Access::kAny);
+
   // Window requests (window_requests.cpp).
-  void OnCreate(Client& c, const wire::Packet& p);
-  void OnDestroy(Client& c, const wire::Packet& p);
-  void OnShow(Client& c, const wire::Packet& p);
-  void OnSetPos(Client& c, const wire::Packet& p);
-  void OnSetStyle(Client& c, const wire::Packet& p);
-  void OnSetText(Client& c, const wire::Packet& p);
-  void OnEnable(Client& c, const wire::Packet& p);
-  void OnSetRegion(Client& c, const wire::Packet& p);
-  void OnFind(Client& c, const wire::Packet& p);
-  void OnGetInfo(Client& c, const wire::Packet& p);
-  void OnGetForeground(Client& c, const wire::Packet& p);
-  void OnGetFocus(Client& c, const wire::Packet& p);
-  void OnSetForeground(Client& c, const wire::Packet& p);
-  void OnSetFocus(Client& c, const wire::Packet& p);
-  void OnSetCapture(Client& c, const wire::Packet& p);
-  void OnSetCursor(Client& c, const wire::Packet& p);
+  void OnCreate(Call<protocol::WindowCreate>& call);
+  void OnDestroy(Call<protocol::WindowDestroy>& call);
+  void OnShow(Call<protocol::WindowShow>& call);
+  void OnSetPos(Call<protocol::WindowSetPos>& call);
+  void OnSetStyle(Call<protocol::WindowSetStyle>& call);
+  void OnSetText(Call<protocol::WindowSetText>& call);
+  void OnEnable(Call<protocol::WindowEnable>& call);
+  void OnSetRegion(Call<protocol::WindowSetRegion>& call);
+  void OnFind(Call<protocol::WindowFind>& call);
+  void OnGetInfo(Call<protocol::WindowGetInfo>& call);
+  void OnGetForeground(Call<protocol::WindowGetForeground>& call);
+  void OnGetFocus(Call<protocol::WindowGetFocus>& call);
+  void OnSetForeground(Call<protocol::WindowSetForeground>& call);
+  void OnSetFocus(Call<protocol::WindowSetFocus>& call);
+  void OnSetCapture(Call<protocol::WindowSetCapture>& call);
+  void OnSetCursor(Call<protocol::WindowSetCursor>& call);
   bool WantsWaitCursor() const;
   void UpdateWaitCursor();
   void ScheduleRestamp();
-  void OnInvalidate(Client& c, const wire::Packet& p);
+  void OnInvalidate(Call<protocol::WindowInvalidate>& call);
   // Tells the owner of a window that someone else changed it.
   void NotifyChanged(const Client& by, std::uint32_t id);
 
   // Messages between programs (message_relay.cpp).
-  void OnPost(Client& c, const wire::Packet& p);
-  void OnSend(Client& c, const wire::Packet& p);
-  void OnSendAnswer(Client& c, const wire::Packet& p);
+  void OnPost(Call<protocol::WindowPost>& call);
+  void OnSend(Call<protocol::WindowSend>& call);
+  void OnSendAnswer(Answered<protocol::WindowSent>& answered);
 
   // Input (input_routing.cpp).
-  void OnToolInput(Client& c, const wire::Packet& p);
-  void OnInputAnswer(Client& c, const wire::Packet& p);
-  void DeliverNext(std::uint64_t job_id);
-  void FinishInput(std::uint64_t job_id, kind::InputOutcome outcome);
-  void HalfDone(std::uint64_t job_id, bool taken);
+  void OnToolInput(Call<protocol::ToolInput>& call);
+  void OnInputAnswer(Answered<protocol::InputEvent>& answered);
+  void DeliverNext(std::uint64_t id);
+  void HalfDone(std::uint64_t id, bool taken);
+  void FinishInput(std::uint64_t id, kind::InputOutcome outcome);
+  // TRUE when a service took the input message (WM_LBUTTONDOWN, WM_KEYUP, ...) for itself.
+  bool Filtered(std::uint32_t message, int x, int y, std::uint32_t vk) const;
 
   // Tool queries (tool_queries.cpp).
-  void OnListWindows(Client& c, const wire::Packet& p);
-  void OnWaitWindow(Client& c, const wire::Packet& p);
-  void OnInvalidateAll(Client& c, const wire::Packet& p);
-  void OnWaitIdle(Client& c, const wire::Packet& p);
-  void OnIdleAnswer(Client& c, const wire::Packet& p);
+  void OnListWindows(Call<protocol::ToolListWindows>& call);
+  void OnWaitWindow(Call<protocol::ToolWaitWindow>& call);
+  void OnInvalidateAll(Call<protocol::ToolInvalidateAll>& call);
+  void OnWaitIdle(Call<protocol::ToolWaitIdle>& call);
+  void OnIdleAnswer(Answered<protocol::WindowIdleProbe>& answered);
   void CheckWaits();
   bool WaitHolds(const WaitJob& job, std::uint32_t* found) const;
   // A device time `host_ms` host milliseconds from now (kForever: never).
@@ -118,7 +120,7 @@ class WindowArea : public Module {
   void Refresh();
   void InvalidateWhole(std::uint32_t id) { whole_.insert(id); }
   void PushInvalidate(std::uint32_t id, const std::vector<Rect>& rects);
-  void WriteInfo(wire::Writer& w, const Window& window) const;
+  protocol::WindowInfo InfoOf(const Window& window) const;
   std::uint32_t OwnerPid(const Window& window) const;
   std::string OwnerName(const Window& window) const;
   void Journal(const std::string& text) { server_.journal().Write("devsim", text); }
@@ -133,18 +135,17 @@ class WindowArea : public Module {
   std::uint64_t cursor_timer_ = 0;
   bool pen_down_ = false;
   bool screen_held_ = false;
+  InputFilter input_filter_;
 
   std::map<std::uint32_t, PendingSend> sends_;  // by the seq of the push to the target
   std::uint64_t next_job_ = 1;
-  std::map<std::uint64_t, InputJob> inputs_;
-  std::map<std::uint32_t, std::uint64_t> input_pushes_;  // push seq -> input job
-  std::map<std::uint32_t, std::uint32_t> unanswered_input_;  // push seq -> client, until answered
+  std::map<std::uint64_t, InputDelivery> deliveries_;
+  // Input events pushed and not answered yet, by push seq: the client they went to. A program
+  // with too many of them gets no more.
+  std::map<std::uint32_t, std::uint32_t> unanswered_input_;
   std::map<std::uint64_t, WaitJob> waits_;
   std::map<std::uint64_t, IdleJob> idles_;
   std::map<std::uint32_t, std::uint64_t> idle_pushes_;  // push seq -> idle job
 };
-
-// Adds the window area to a server (one line in areas.cpp).
-void RegisterWindowArea(Server& server);
 
 }  // namespace devsim::server::window

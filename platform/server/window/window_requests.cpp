@@ -11,9 +11,6 @@
 namespace devsim::server::window {
 namespace {
 
-constexpr std::size_t kMaxClassName = 256;
-constexpr std::size_t kMaxTitle = 4096;
-constexpr std::uint32_t kMaxRegionRects = 4096;
 constexpr std::int32_t kMaxCoordinate = 1 << 20;  // keeps sums of coordinates far from overflow
 
 constexpr std::uint32_t kStyleVisible = 0x10000000;   // WS_VISIBLE
@@ -27,6 +24,8 @@ constexpr std::uint32_t kSwpShowWindow = 0x0040;
 constexpr std::uint32_t kSwpHideWindow = 0x0080;
 
 std::int32_t Clamp(std::int32_t v) { return std::clamp(v, -kMaxCoordinate, kMaxCoordinate); }
+
+Rect Clamped(const protocol::Rect& r) { return Rect{Clamp(r.left), Clamp(r.top), Clamp(r.right), Clamp(r.bottom)}; }
 
 Rect RectFrom(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
   x = Clamp(x);
@@ -42,67 +41,51 @@ std::string Hex(std::uint32_t id) {
   return text;
 }
 
-void Refuse(Server& server, const Client& c, const wire::Packet& p, std::uint32_t status) {
-  server.Reply(c, p, wire::Writer{}, status);
-}
-
 }  // namespace
 
 void WindowArea::NotifyChanged(const Client& by, std::uint32_t id) {
   const Window* w = model_.Find(id);
   if (!w || w->owner == kServerOwner || w->owner == by.id) return;
-  wire::Writer out;
-  out.U32(w->id).I32(w->rect.left).I32(w->rect.top).I32(w->rect.right).I32(w->rect.bottom);
-  out.U32(w->style).U32(w->exstyle).U8(w->visible ? 1 : 0).U8(w->enabled ? 1 : 0);
-  server_.Push(w->owner, kind::kWindowChanged, out);
+  server_.Push(w->owner, protocol::WindowChanged{w->id, ToWire(w->rect), w->style, w->exstyle, w->visible, w->enabled});
 }
 
-void WindowArea::OnCreate(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t parent = r.U32();
-  std::uint32_t style = r.U32();
-  std::uint32_t exstyle = r.U32();
-  std::int32_t x = r.I32(), y = r.I32(), cx = r.I32(), cy = r.I32();
-  std::u16string class_name = r.Str16();
-  std::u16string title = r.Str16();
-  if (r.failed() || class_name.empty() || class_name.size() > kMaxClassName || title.size() > kMaxTitle)
-    return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  if (parent != 0) {
-    const Window* pw = model_.Find(parent);
-    if (!pw) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
-    if (pw->owner != c.id) return Refuse(server_, c, p, ERROR_ACCESS_DENIED);
+void WindowArea::OnCreate(Call<protocol::WindowCreate>& call) {
+  const protocol::WindowCreate& r = call.request();
+  if (r.class_name.empty() || r.class_name.size() > protocol::kMaxClassNameChars ||
+      r.title.size() > protocol::kMaxTitleChars)
+    return call.Refuse(ERROR_INVALID_PARAMETER);
+  const Client& c = call.client();
+  if (r.parent != 0 && !Lookup(call, r.parent, Access::kOwner)) return;
+  const std::uint32_t style = r.style & ~(kStyleVisible | kStyleDisabled);
+  std::uint32_t id = model_.Create(c.id, r.parent, r.class_name, r.title, RectFrom(r.x, r.y, r.cx, r.cy), style,
+                                   r.exstyle);
+  if (r.parent == 0) {
+    Journal("window " + Hex(id) + " (" + ce::ToUtf8(r.class_name) + " \"" + ce::ToUtf8(r.title) + "\") made by " +
+            c.name);
   }
-  style &= ~(kStyleVisible | kStyleDisabled);
-  std::uint32_t id = model_.Create(c.id, parent, class_name, title, RectFrom(x, y, cx, cy), style, exstyle);
-  if (parent == 0) {
-    Journal("window " + Hex(id) + " (" + ce::ToUtf8(class_name) + " \"" + ce::ToUtf8(title) + "\") made by " + c.name);
-  }
-  server_.Reply(c, p, wire::Writer().U32(id));
+  call.Reply({id});
   CheckWaits();
 }
 
-void WindowArea::OnDestroy(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  const Window* w = model_.Find(id);
-  if (!w) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
-  if (w->owner != c.id) return Refuse(server_, c, p, ERROR_ACCESS_DENIED);
+void WindowArea::OnDestroy(Call<protocol::WindowDestroy>& call) {
+  const std::uint32_t id = call.request().window;
+  const Window* w = Lookup(call, id, Access::kOwner);
+  if (!w) return;
   bool top_level = w->parent == 0;
-  if (top_level) Journal("window " + Hex(id) + " (" + ce::ToUtf8(w->class_name) + ") destroyed by " + c.name);
+  if (top_level) {
+    Journal("window " + Hex(id) + " (" + ce::ToUtf8(w->class_name) + ") destroyed by " + call.client().name);
+  }
   model_.Destroy(id);
   if (top_level) Refresh();
-  server_.Reply(c, p);
+  call.Reply();
   CheckWaits();
 }
 
-void WindowArea::OnShow(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  std::uint32_t command = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  Window* w = model_.Find(id);
-  if (!w) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
+void WindowArea::OnShow(Call<protocol::WindowShow>& call) {
+  const std::uint32_t id = call.request().window;
+  const std::uint32_t command = call.request().command;
+  Window* w = Lookup(call, id);
+  if (!w) return;
   // SW_HIDE, SW_SHOWMINIMIZED and SW_MINIMIZE take the window off the screen; SW_SHOWNOACTIVATE,
   // SW_SHOWMINNOACTIVE and SW_SHOWNA show it where it is; the rest show and activate it.
   bool show = !(command == 0 || command == 2 || command == 6);
@@ -113,30 +96,26 @@ void WindowArea::OnShow(Client& c, const wire::Packet& p) {
   w->style = show ? (w->style | kStyleVisible) : (w->style & ~kStyleVisible);
   if (activate && top_level && w->owner != kServerOwner) model_.Activate(id);
   if (top_level && (was != show || activate)) Refresh();
-  if (was != show) NotifyChanged(c, id);
-  server_.Reply(c, p, wire::Writer().U32(was ? 1 : 0));
+  if (was != show) NotifyChanged(call.client(), id);
+  call.Reply({was ? 1u : 0u});
   if (was != show) CheckWaits();
 }
 
-void WindowArea::OnSetPos(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  std::uint32_t insert_after = r.U32();
-  std::int32_t x = r.I32(), y = r.I32(), cx = r.I32(), cy = r.I32();
-  std::uint32_t flags = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  Window* w = model_.Find(id);
-  if (!w) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
+void WindowArea::OnSetPos(Call<protocol::WindowSetPos>& call) {
+  const protocol::WindowSetPos& r = call.request();
+  const std::uint32_t id = r.window;
+  Window* w = Lookup(call, id);
+  if (!w) return;
   bool top_level = w->parent == 0;
   Rect rect = w->rect;
-  Rect asked = RectFrom(x, y, cx, cy);
-  if (!(flags & kSwpNoMove)) {
+  Rect asked = RectFrom(r.x, r.y, r.cx, r.cy);
+  if (!(r.flags & kSwpNoMove)) {
     rect.right = asked.left + (rect.right - rect.left);
     rect.bottom = asked.top + (rect.bottom - rect.top);
     rect.left = asked.left;
     rect.top = asked.top;
   }
-  if (!(flags & kSwpNoSize)) {
+  if (!(r.flags & kSwpNoSize)) {
     rect.right = rect.left + (asked.right - asked.left);
     rect.bottom = rect.top + (asked.bottom - asked.top);
   }
@@ -146,157 +125,115 @@ void WindowArea::OnSetPos(Client& c, const wire::Packet& p) {
     if (top_level) InvalidateWhole(id);
     changed = true;
   }
-  if (!(flags & kSwpNoZOrder)) model_.Reorder(id, insert_after);
-  if (flags & (kSwpShowWindow | kSwpHideWindow)) {
-    bool show = (flags & kSwpShowWindow) != 0;
+  if (!(r.flags & kSwpNoZOrder)) model_.Reorder(id, r.insert_after);
+  if (r.flags & (kSwpShowWindow | kSwpHideWindow)) {
+    bool show = (r.flags & kSwpShowWindow) != 0;
     if (model_.Show(id, show) != show) changed = true;
     w = model_.Find(id);
     w->style = show ? (w->style | kStyleVisible) : (w->style & ~kStyleVisible);
   }
   w = model_.Find(id);
-  if (top_level && w->visible && !(flags & kSwpNoActivate) && w->owner != kServerOwner) model_.Activate(id);
+  if (top_level && w->visible && !(r.flags & kSwpNoActivate) && w->owner != kServerOwner) model_.Activate(id);
   if (top_level) Refresh();
-  if (changed) NotifyChanged(c, id);
-  server_.Reply(c, p);
+  if (changed) NotifyChanged(call.client(), id);
+  call.Reply();
   CheckWaits();
 }
 
-void WindowArea::OnSetStyle(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  std::uint32_t style = r.U32();
-  std::uint32_t exstyle = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  Window* w = model_.Find(id);
-  if (!w) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
-  if (w->owner != c.id) return Refuse(server_, c, p, ERROR_ACCESS_DENIED);
+void WindowArea::OnSetStyle(Call<protocol::WindowSetStyle>& call) {
+  const protocol::WindowSetStyle& r = call.request();
+  Window* w = Lookup(call, r.window, Access::kOwner);
+  if (!w) return;
   // Visibility, the enabled state and the top-most band change only by their own requests.
-  w->style = (style & ~(kStyleVisible | kStyleDisabled)) | (w->style & (kStyleVisible | kStyleDisabled));
-  w->exstyle = (exstyle & ~kExTopMost) | (w->exstyle & kExTopMost);
-  server_.Reply(c, p);
+  w->style = (r.style & ~(kStyleVisible | kStyleDisabled)) | (w->style & (kStyleVisible | kStyleDisabled));
+  w->exstyle = (r.exstyle & ~kExTopMost) | (w->exstyle & kExTopMost);
+  call.Reply();
 }
 
-void WindowArea::OnSetText(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  std::u16string title = r.Str16();
-  if (r.failed() || title.size() > kMaxTitle) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  Window* w = model_.Find(id);
-  if (!w) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
-  if (w->owner != c.id) return Refuse(server_, c, p, ERROR_ACCESS_DENIED);
-  w->title = title;
-  server_.Reply(c, p);
+void WindowArea::OnSetText(Call<protocol::WindowSetText>& call) {
+  const protocol::WindowSetText& r = call.request();
+  if (r.title.size() > protocol::kMaxTitleChars) return call.Refuse(ERROR_INVALID_PARAMETER);
+  Window* w = Lookup(call, r.window, Access::kOwner);
+  if (!w) return;
+  w->title = r.title;
+  call.Reply();
 }
 
-void WindowArea::OnEnable(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  std::uint32_t enable = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  Window* w = model_.Find(id);
-  if (!w) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
+void WindowArea::OnEnable(Call<protocol::WindowEnable>& call) {
+  const std::uint32_t id = call.request().window;
+  Window* w = Lookup(call, id);
+  if (!w) return;
   bool was_disabled = !w->enabled;
-  w->enabled = enable != 0;
+  w->enabled = call.request().enable != 0;
   w->style = w->enabled ? (w->style & ~kStyleDisabled) : (w->style | kStyleDisabled);
-  if (was_disabled == w->enabled) NotifyChanged(c, id);
-  server_.Reply(c, p, wire::Writer().U32(was_disabled ? 1 : 0));
+  if (was_disabled == w->enabled) NotifyChanged(call.client(), id);
+  call.Reply({was_disabled ? 1u : 0u});
 }
 
-void WindowArea::OnSetRegion(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  bool has_region = r.U8() != 0;
-  std::uint32_t count = r.U32();
-  if (r.failed() || count > kMaxRegionRects) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
+void WindowArea::OnSetRegion(Call<protocol::WindowSetRegion>& call) {
+  const protocol::WindowSetRegion& r = call.request();
+  if (r.rects.size() > protocol::kMaxRegionRects) return call.Refuse(ERROR_INVALID_PARAMETER);
+  Window* w = Lookup(call, r.window, Access::kOwner);
+  if (!w) return;
   std::vector<Rect> region;
-  region.reserve(count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    Rect part{Clamp(r.I32()), Clamp(r.I32()), Clamp(r.I32()), Clamp(r.I32())};
-    if (!part.empty()) region.push_back(part);
+  if (r.has_region) {
+    for (const protocol::Rect& part : r.rects) {
+      Rect clamped = Clamped(part);
+      if (!clamped.empty()) region.push_back(clamped);
+    }
   }
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  Window* w = model_.Find(id);
-  if (!w) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
-  if (w->owner != c.id) return Refuse(server_, c, p, ERROR_ACCESS_DENIED);
-  w->has_region = has_region;
-  w->region = has_region ? std::move(region) : std::vector<Rect>{};
+  w->has_region = r.has_region;
+  w->region = std::move(region);
   if (w->parent == 0) Refresh();
-  server_.Reply(c, p);
+  call.Reply();
 }
 
-void WindowArea::OnFind(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint8_t match = r.U8();
-  std::u16string class_name = r.Str16();
-  std::u16string title = r.Str16();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  std::uint32_t id = model_.FindTopLevel((match & 1) ? &class_name : nullptr, (match & 2) ? &title : nullptr);
-  server_.Reply(c, p, wire::Writer().U32(id));
+void WindowArea::OnFind(Call<protocol::WindowFind>& call) {
+  const protocol::WindowFind& r = call.request();
+  call.Reply({model_.FindTopLevel((r.match & 1) ? &r.class_name : nullptr, (r.match & 2) ? &r.title : nullptr)});
 }
 
-void WindowArea::OnGetInfo(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  const Window* w = model_.Find(id);
-  if (!w) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
-  wire::Writer out;
-  WriteInfo(out, *w);
-  server_.Reply(c, p, out);
+void WindowArea::OnGetInfo(Call<protocol::WindowGetInfo>& call) {
+  if (const Window* w = Lookup(call, call.request().window)) call.Reply(InfoOf(*w));
 }
 
-void WindowArea::OnGetForeground(Client& c, const wire::Packet& p) {
-  server_.Reply(c, p, wire::Writer().U32(model_.foreground()));
-}
+void WindowArea::OnGetForeground(Call<protocol::WindowGetForeground>& call) { call.Reply({model_.foreground()}); }
 
-void WindowArea::OnGetFocus(Client& c, const wire::Packet& p) {
-  server_.Reply(c, p, wire::Writer().U32(model_.focus()));
-}
+void WindowArea::OnGetFocus(Call<protocol::WindowGetFocus>& call) { call.Reply({model_.focus()}); }
 
-void WindowArea::OnSetForeground(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  bool done = model_.Activate(id);
+void WindowArea::OnSetForeground(Call<protocol::WindowSetForeground>& call) {
+  bool done = model_.Activate(call.request().window);
   if (done) Refresh();
-  server_.Reply(c, p, wire::Writer().U32(done ? 1 : 0));
+  call.Reply({done ? 1u : 0u});
 }
 
-void WindowArea::OnSetFocus(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  if (id != 0 && !model_.Find(id)) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
-  server_.Reply(c, p, wire::Writer().U32(model_.SetFocus(id)));
+void WindowArea::OnSetFocus(Call<protocol::WindowSetFocus>& call) {
+  const std::uint32_t id = call.request().window;
+  if (id != 0 && !Lookup(call, id)) return;
+  call.Reply({model_.SetFocus(id)});
 }
 
-void WindowArea::OnSetCapture(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
+void WindowArea::OnSetCapture(Call<protocol::WindowSetCapture>& call) {
+  const std::uint32_t id = call.request().window;
   std::uint32_t previous = model_.capture();
   if (id == 0) {
     const Window* holder = model_.Find(previous);
-    if (holder && holder->owner == c.id) model_.SetCapture(0);
+    if (holder && holder->owner == call.client().id) model_.SetCapture(0);
   } else {
-    const Window* w = model_.Find(id);
-    if (!w) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
+    if (!Lookup(call, id)) return;
     model_.SetCapture(id);
   }
-  server_.Reply(c, p, wire::Writer().U32(previous));
+  call.Reply({previous});
 }
 
-void WindowArea::OnSetCursor(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t cursor = r.U32();
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
-  if (cursor == 1) {
-    wait_cursor_clients_.insert(c.id);
+void WindowArea::OnSetCursor(Call<protocol::WindowSetCursor>& call) {
+  if (call.request().cursor == 1) {
+    wait_cursor_clients_.insert(call.client().id);
   } else {
-    wait_cursor_clients_.erase(c.id);
+    wait_cursor_clients_.erase(call.client().id);
   }
   UpdateWaitCursor();
-  server_.Reply(c, p);
+  call.Reply();
 }
 
 bool WindowArea::WantsWaitCursor() const {
@@ -333,28 +270,24 @@ void WindowArea::ScheduleRestamp() {
   });
 }
 
-void WindowArea::OnInvalidate(Client& c, const wire::Packet& p) {
-  wire::Reader r(p);
-  std::uint32_t id = r.U32();
-  std::uint32_t count = r.U32();
-  if (r.failed() || count > kMaxRegionRects) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
+void WindowArea::OnInvalidate(Call<protocol::WindowInvalidate>& call) {
+  const protocol::WindowInvalidate& r = call.request();
+  if (r.rects.size() > protocol::kMaxRegionRects) return call.Refuse(ERROR_INVALID_PARAMETER);
   std::vector<Rect> rects;
-  for (std::uint32_t i = 0; i < count; ++i) rects.push_back(Rect{Clamp(r.I32()), Clamp(r.I32()), Clamp(r.I32()), Clamp(r.I32())});
-  if (r.failed()) return Refuse(server_, c, p, ERROR_INVALID_PARAMETER);
+  for (const protocol::Rect& part : r.rects) rects.push_back(Clamped(part));
   std::vector<std::uint32_t> targets;
-  if (id == 0) {
+  if (r.window == 0) {
     targets = model_.z_order();
   } else {
-    std::uint32_t top = model_.TopLevelOf(id);
-    if (!top) return Refuse(server_, c, p, ERROR_INVALID_WINDOW_HANDLE);
-    targets.push_back(top);
+    if (!Lookup(call, r.window)) return;
+    targets.push_back(model_.TopLevelOf(r.window));
   }
   for (std::uint32_t t : targets) {
     const Window* w = model_.Find(t);
     if (!w->visible) continue;
     PushInvalidate(t, rects.empty() ? std::vector<Rect>{w->rect} : rects);
   }
-  server_.Reply(c, p);
+  call.Reply();
 }
 
 }  // namespace devsim::server::window

@@ -8,30 +8,21 @@ namespace devsim::client {
 
 std::optional<InputResult> SendInput(tool::ToolClient& client, kind::InputAction action, int x, int y,
                                      std::uint32_t virtual_key, std::uint32_t timeout_ms, std::string* error) {
-  wire::Writer w;
-  w.U32(static_cast<std::uint32_t>(action)).I32(x).I32(y).U32(virtual_key).U32(timeout_ms);
   // The server answers by its time-out; the host allows a little more before giving up.
   int host_ms = -1;
   if (timeout_ms != kind::kForever) host_ms = static_cast<int>(std::min(timeout_ms, 0x7FFF0000u)) + 2000;
-  wire::Packet reply;
-  if (!client.Call(kind::kToolInput, w, &reply, host_ms)) {
+  protocol::ToolInput::Reply reply;
+  if (!client.Call(protocol::ToolInput{action, x, y, virtual_key, timeout_ms}, &reply, host_ms)) {
     *error = client.last_failure() == tool::ToolClient::Failure::kRefused && client.last_status() == 87
                  ? "refused: the point is off the screen or the request is malformed"
-                                        : tool::Describe(client);
+                 : tool::Describe(client);
     return std::nullopt;
   }
-  wire::Reader r(reply);
-  InputResult result;
-  std::uint32_t outcome = r.U32();
-  result.window = r.U32();
-  result.pid = r.U32();
-  result.program = r.Str8();
-  if (r.failed() || outcome > static_cast<std::uint32_t>(kind::InputOutcome::kTimedOut)) {
+  if (static_cast<std::uint32_t>(reply.outcome) > static_cast<std::uint32_t>(kind::InputOutcome::kTimedOut)) {
     *error = "the server's answer was malformed";
     return std::nullopt;
   }
-  result.outcome = static_cast<kind::InputOutcome>(outcome);
-  return result;
+  return InputResult{reply.outcome, reply.window, reply.pid, reply.program};
 }
 
 std::optional<std::uint32_t> ParseKeyName(const std::string& name) {

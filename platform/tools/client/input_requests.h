@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/tool_client.h"
-#include "protocol/window_kinds.h"
+#include "protocol/input.h"
 
 namespace devsim::client {
 

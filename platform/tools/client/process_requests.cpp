@@ -1,13 +1,13 @@
 #include "client/process_requests.h"
 
-#include "protocol/process_kinds.h"
+#include "protocol/process.h"
 
 namespace devsim::client {
 
 bool StartProgram(tool::ToolClient& client, const std::u16string& device_path, const std::u16string& parameters,
                   std::uint32_t* pid, std::string* error) {
-  wire::Packet reply;
-  if (!client.Call(kind::kToolProcessStart, wire::Writer().Str16(device_path).Str16(parameters), &reply)) {
+  protocol::ProcessStart::Reply reply;
+  if (!client.Call(protocol::ProcessStart{device_path, parameters}, &reply)) {
     switch (client.last_failure() == tool::ToolClient::Failure::kRefused ? client.last_status() : 0) {
       case 2: *error = "no program at that path (ERROR_FILE_NOT_FOUND)"; break;
       case 5: *error = "it cannot be started (ERROR_ACCESS_DENIED)"; break;
@@ -16,13 +16,7 @@ bool StartProgram(tool::ToolClient& client, const std::u16string& device_path, c
     }
     return false;
   }
-  wire::Reader r(reply);
-  std::uint32_t started = r.U32();
-  if (r.failed()) {
-    *error = "the server's answer was malformed";
-    return false;
-  }
-  if (pid) *pid = started;
+  if (pid) *pid = reply.pid;
   return true;
 }
 
@@ -30,9 +24,8 @@ bool WaitProgramEnd(tool::ToolClient& client, std::uint32_t pid, int timeout_ms,
                     std::string* error) {
   // The time-out is the caller's, in host time: the server waits without one and a late
   // answer is ignored.
-  constexpr std::uint32_t kForever = 0xFFFFFFFF;
-  wire::Packet reply;
-  if (!client.Call(kind::kToolProcessWait, wire::Writer().U32(pid).U32(kForever), &reply, timeout_ms)) {
+  protocol::ProcessWait::Reply reply;
+  if (!client.Call(protocol::ProcessWait{pid, kind::kWaitForever}, &reply, timeout_ms)) {
     using Failure = tool::ToolClient::Failure;
     if (client.last_failure() == Failure::kTimedOut)
       *error = "pid " + std::to_string(pid) + " has not ended";
@@ -42,18 +35,11 @@ bool WaitProgramEnd(tool::ToolClient& client, std::uint32_t pid, int timeout_ms,
       *error = tool::Describe(client);
     return false;
   }
-  wire::Reader r(reply);
-  std::uint32_t result = r.U32();
-  std::uint32_t code = r.U32();
-  if (r.failed()) {
-    *error = "the server's answer was malformed";
-    return false;
-  }
-  if (result != 0) {
+  if (reply.result != 0) {
     *error = "pid " + std::to_string(pid) + " has not ended";
     return false;
   }
-  if (exit_code) *exit_code = code;
+  if (exit_code) *exit_code = reply.exit_code;
   return true;
 }
 

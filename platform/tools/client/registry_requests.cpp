@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "protocol/registry_kinds.h"
+#include "protocol/registry.h"
 
 namespace devsim::client {
 namespace {
@@ -28,15 +28,14 @@ std::optional<std::u16string> RegistryValue::AsString() const {
 
 std::optional<RegistryValue> QueryRegistryValue(tool::ToolClient& client, std::uint32_t root,
                                                 const std::u16string& key, const std::u16string& name) {
-  wire::Packet reply;
-  if (!client.Call(kind::kToolRegQueryValue, wire::Writer().U32(root).Str16(key).Str16(name), &reply, 10000))
-    return std::nullopt;
-  wire::Reader r(reply);
-  RegistryValue value;
-  value.type = r.U32();
-  value.data = r.Bytes();
-  if (r.failed()) return std::nullopt;
-  return value;
+  protocol::RegValue value;
+  if (!client.Call(protocol::RegQueryValue{root, key, name}, &value, 10000)) return std::nullopt;
+  return RegistryValue{value.type, std::move(value.data)};
+}
+
+bool SetRegistryValue(tool::ToolClient& client, std::uint32_t root, const std::u16string& key,
+                      const std::u16string& name, const RegistryValue& value) {
+  return client.Call(protocol::RegSetValue{root, key, name, {value.type, value.data}}, nullptr, 10000);
 }
 
 }  // namespace devsim::client

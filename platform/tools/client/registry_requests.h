@@ -22,5 +22,8 @@ struct RegistryValue {
 // the value is missing or the server refuses.
 std::optional<RegistryValue> QueryRegistryValue(tool::ToolClient& client, std::uint32_t root,
                                                 const std::u16string& key, const std::u16string& name);
+// Stores the value, the key made when missing; FALSE when the server refuses.
+bool SetRegistryValue(tool::ToolClient& client, std::uint32_t root, const std::u16string& key,
+                      const std::u16string& name, const RegistryValue& value);
 
 }  // namespace devsim::client

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "client/tool_client.h"
-#include "protocol/kinds.h"
+#include "protocol/core.h"
 #include "protocol/paths.h"
 
 extern char** environ;
@@ -66,7 +66,7 @@ std::vector<std::string> ServerEnvironment(const BootOptions& options) {
 
 bool IsRunning(const std::string& root) {
   tool::ToolClient client;
-  return client.Connect(root, true) && client.Call(kind::kPing, wire::Writer{}, nullptr, 2000);
+  return client.Connect(root, true) && client.Call(protocol::Ping{}, nullptr, 2000);
 }
 
 pid_t ReadServerPid(const std::string& root) {
@@ -173,7 +173,7 @@ bool StartServer(const BootOptions& options, pid_t* pid, std::string* error) {
       return false;
     }
     tool::ToolClient client;
-    if (client.Connect(options.root, true) && client.Call(kind::kPing, wire::Writer{}, nullptr, MsLeft(deadline))) {
+    if (client.Connect(options.root, true) && client.Call(protocol::Ping{}, nullptr, MsLeft(deadline))) {
       if (pid) *pid = child;
       return true;
     }
@@ -194,7 +194,7 @@ bool ShutdownServer(const std::string& root, int timeout_ms, std::string* error)
     *error = "no device is running at " + root;
     return false;
   }
-  if (!client.Call(kind::kShutdown, wire::Writer{}, nullptr, timeout_ms)) {
+  if (!client.Call(protocol::Shutdown{}, nullptr, timeout_ms)) {
     *error = "the server did not take the shutdown: " + tool::Describe(client);
     return false;
   }

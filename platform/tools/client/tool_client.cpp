@@ -43,7 +43,7 @@ bool ToolClient::Connect(const std::string& root, bool quiet) {
   return true;
 }
 
-bool ToolClient::Call(std::uint32_t kind, const wire::Writer& payload, wire::Packet* reply, int timeout_ms) {
+bool ToolClient::Exchange(std::uint32_t kind, const wire::Writer& payload, wire::Packet* reply, int timeout_ms) {
   failure_ = Failure::kGone;
   status_ = 0;
   if (fd_ < 0) return false;
@@ -84,6 +84,7 @@ std::string Describe(const ToolClient& client) {
     case ToolClient::Failure::kRefused: return "refused (status " + std::to_string(client.last_status()) + ")";
     case ToolClient::Failure::kUnknownRequest: return "the device's server does not handle this request";
     case ToolClient::Failure::kTimedOut: return "no answer in time";
+    case ToolClient::Failure::kMalformed: return "the server's answer was malformed";
     case ToolClient::Failure::kGone: break;
   }
   return "the device server is gone";

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/tool_client.h"
-#include "protocol/window_kinds.h"
+#include "protocol/tool.h"
 
 namespace devsim::client {
 
@@ -25,8 +25,6 @@ struct WindowInfo {
   std::string owner_name;
 };
 
-// Reads one WindowInfo record; FALSE when the reader ran short.
-bool ReadWindowInfo(wire::Reader& reader, WindowInfo* info);
 
 // Top-level windows from the top of the z-order down, each followed by its children.
 std::optional<std::vector<WindowInfo>> ListWindows(tool::ToolClient& client, std::string* error);

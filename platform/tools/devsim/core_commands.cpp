@@ -3,7 +3,7 @@
 
 #include "devsim/command.h"
 #include "devsim/tool_client.h"
-#include "protocol/kinds.h"
+#include "protocol/core.h"
 
 namespace devsim::tool {
 namespace {
@@ -14,7 +14,7 @@ int Ping(Context& context) {
     std::printf("no device running at %s\n", context.root.c_str());
     return kFailed;
   }
-  return client.Call(kind::kPing, wire::Writer{}, nullptr) ? kOk : kFailed;
+  return client.Call(protocol::Ping{}) ? kOk : kFailed;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "base/utf.h"
 #include "devsim/command.h"
 #include "devsim/tool_client.h"
-#include "protocol/process_kinds.h"
+#include "protocol/process.h"
 
 namespace devsim::tool {
 namespace {
@@ -55,16 +55,13 @@ int RunProgram(Context& context) {
   }
   ToolClient client;
   if (!client.Connect(context.root)) return kFailed;
-  wire::Packet reply;
-  if (!client.Call(kind::kToolProcessStart, wire::Writer().Str16(ce::FromUtf8(path)).Str16(ce::FromUtf8(command_line)),
-                   &reply)) {
+  protocol::ProcessStart::Reply started;
+  if (!client.Call(protocol::ProcessStart{ce::FromUtf8(path), ce::FromUtf8(command_line)}, &started)) {
     const char* why = StartError(client.last_status());
     std::fprintf(stderr, "devsim run: %s: %s\n", path.c_str(), why ? why : Describe(client).c_str());
     return kFailed;
   }
-  wire::Reader r(reply);
-  std::uint32_t pid = r.U32();
-  if (r.failed()) return kFailed;
+  const std::uint32_t pid = started.pid;
   std::printf("%u\n", pid);
   std::fflush(stdout);
   if (!wait) return kOk;
@@ -79,19 +76,16 @@ int RunProgram(Context& context) {
     device_timeout = device_ms >= 0xFFFFFFFE ? 0xFFFFFFFE : static_cast<std::uint32_t>(device_ms);
     host_timeout = static_cast<int>(seconds * 1000) + 2000;
   }
-  if (!client.Call(kind::kToolProcessWait, wire::Writer().U32(pid).U32(device_timeout), &reply, host_timeout)) {
+  protocol::ProcessWait::Reply ended;
+  if (!client.Call(protocol::ProcessWait{pid, device_timeout}, &ended, host_timeout)) {
     std::fprintf(stderr, "devsim run: waiting for %u: %s\n", pid, Describe(client).c_str());
     return kFailed;
   }
-  wire::Reader w(reply);
-  std::uint32_t result = w.U32();
-  std::uint32_t code = w.U32();
-  if (w.failed()) return kFailed;
-  if (result != 0) {
+  if (ended.result != 0) {
     std::printf("still running\n");
     return kTimedOut;
   }
-  std::printf("exited with %u\n", code);
+  std::printf("exited with %u\n", ended.exit_code);
   return kOk;
 }
 
@@ -102,24 +96,17 @@ int Ps(Context& context) {
   }
   ToolClient client;
   if (!client.Connect(context.root)) return kFailed;
-  wire::Packet reply;
-  if (!client.Call(kind::kToolProcessList, wire::Writer{}, &reply)) {
+  protocol::ProcessList::Reply list;
+  if (!client.Call(protocol::ProcessList{}, &list)) {
     std::fprintf(stderr, "devsim ps: %s\n", Describe(client).c_str());
     return kFailed;
   }
-  wire::Reader r(reply);
-  std::uint32_t count = r.U32();
   std::printf("%-8s %-8s %-10s %s\n", "PID", "STATE", "STARTED", "PATH");
-  for (std::uint32_t i = 0; i < count; ++i) {
-    std::uint32_t pid = r.U32();
-    bool running = r.U8() != 0;
-    std::uint32_t code = r.U32();
-    std::uint64_t started = r.U64();
-    std::string path = ce::ToUtf8(r.Str16());
-    std::string command_line = ce::ToUtf8(r.Str16());
-    if (r.failed()) return kFailed;
-    std::string state = running ? "running" : "exit " + std::to_string(code);
-    std::printf("%-8u %-8s %-10llu %s%s%s\n", pid, state.c_str(), static_cast<unsigned long long>(started),
+  for (const protocol::ProcessRecord& p : list.processes) {
+    const std::string path = ce::ToUtf8(p.path);
+    const std::string command_line = ce::ToUtf8(p.command_line);
+    const std::string state = p.running ? "running" : "exit " + std::to_string(p.exit_code);
+    std::printf("%-8u %-8s %-10llu %s%s%s\n", p.pid, state.c_str(), static_cast<unsigned long long>(p.started_ms),
                 path.c_str(), command_line.empty() ? "" : " ", command_line.c_str());
   }
   return kOk;

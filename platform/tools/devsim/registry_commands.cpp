@@ -13,7 +13,7 @@
 #include "base/utf.h"
 #include "devsim/command.h"
 #include "devsim/tool_client.h"
-#include "protocol/registry_kinds.h"
+#include "protocol/registry.h"
 
 namespace devsim::tool {
 namespace {
@@ -171,13 +171,10 @@ bool ParseData(const std::string& type_text, const std::string& data_text, std::
 }
 
 int Query(ToolClient& client, const Key& key, const std::string& key_text, const std::vector<std::string>& a) {
-  wire::Writer w;
-  w.U32(key.root).Str16(key.path);
-  wire::Packet reply;
   if (a.size() == 3) {
     std::u16string name = ce::FromUtf8(a[2]);
-    w.Str16(name);
-    if (!client.Call(kind::kToolRegQueryValue, w, &reply)) {
+    protocol::RegValue value;
+    if (!client.Call(protocol::RegQueryValue{key.root, key.path, name}, &value)) {
       if (client.last_status() == 2) {
         std::printf("no value \"%s\" under %s\n", a[2].c_str(), key_text.c_str());
         return kFailed;
@@ -185,14 +182,11 @@ int Query(ToolClient& client, const Key& key, const std::string& key_text, const
       std::fprintf(stderr, "devsim reg: %s\n", Describe(client).c_str());
       return kFailed;
     }
-    wire::Reader r(reply);
-    std::uint32_t type = r.U32();
-    std::vector<std::uint8_t> data = r.Bytes();
-    if (r.failed()) return kFailed;
-    PrintValue(name, type, data);
+    PrintValue(name, value.type, value.data);
     return kOk;
   }
-  if (!client.Call(kind::kToolRegListValues, w, &reply)) {
+  protocol::RegListValues::Reply list;
+  if (!client.Call(protocol::RegListValues{key.root, key.path}, &list)) {
     if (client.last_status() == 2) {
       std::printf("no key %s\n", key_text.c_str());
       return kFailed;
@@ -200,18 +194,12 @@ int Query(ToolClient& client, const Key& key, const std::string& key_text, const
     std::fprintf(stderr, "devsim reg: %s\n", Describe(client).c_str());
     return kFailed;
   }
-  wire::Reader r(reply);
-  std::uint32_t count = r.U32();
   std::printf("%s\n", key_text.c_str());
-  for (std::uint32_t i = 0; i < count && !r.failed(); ++i) {
-    std::u16string name = r.Str16();
-    std::uint32_t type = r.U32();
-    std::vector<std::uint8_t> data = r.Bytes();
-    if (r.failed()) break;
+  for (const protocol::RegNamedValue& v : list.values) {
     std::printf("  ");
-    PrintValue(name, type, data);
+    PrintValue(v.name, v.value.type, v.value.data);
   }
-  return r.failed() ? kFailed : kOk;
+  return kOk;
 }
 
 int Set(ToolClient& client, const Key& key, const std::vector<std::string>& a) {
@@ -222,10 +210,7 @@ int Set(ToolClient& client, const Key& key, const std::vector<std::string>& a) {
     std::fprintf(stderr, "devsim reg: %s\n", why.c_str());
     return kUsage;
   }
-  wire::Writer w;
-  w.U32(key.root).Str16(key.path).Str16(ce::FromUtf8(a[2])).U32(type).Bytes(data.data(),
-                                                                           static_cast<std::uint32_t>(data.size()));
-  if (!client.Call(kind::kToolRegSetValue, w, nullptr)) {
+  if (!client.Call(protocol::RegSetValue{key.root, key.path, ce::FromUtf8(a[2]), {type, std::move(data)}})) {
     std::fprintf(stderr, "devsim reg: %s\n", Describe(client).c_str());
     return kFailed;
   }

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "protocol/window_kinds.h"
+#include "protocol/input.h"
 
 namespace devsim::viewer {
 

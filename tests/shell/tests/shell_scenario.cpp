@@ -3,7 +3,6 @@
 #include "client/journal_follower.h"
 #include "content/skin_layout.h"
 #include "fixture/param_slots.h"
-#include "protocol/registry_kinds.h"
 
 namespace shell_scenario {
 
@@ -60,9 +59,7 @@ void ShellScenario::SetRegistryDword(const std::u16string& key, const std::u16st
 
 void ShellScenario::SetRegistryValue(const std::u16string& key, const std::u16string& name, std::uint32_t type,
                                      const std::vector<std::uint8_t>& data) {
-  devsim::wire::Writer w;
-  w.U32(kCurrentUser).Str16(key).Str16(name).U32(type).Bytes(data.data(), static_cast<std::uint32_t>(data.size()));
-  ASSERT_TRUE(device_.client().Call(devsim::kind::kToolRegSetValue, w, nullptr)) << "registry write refused";
+  ASSERT_TRUE(device_.SetRegistry(kCurrentUser, key, name, {type, data})) << "registry write refused";
 }
 
 void ShellScenario::StartShell() {

@@ -8,7 +8,6 @@
 #include "content/skins.h"
 #include "fixture/param_slots.h"
 #include "protocol/paths.h"
-#include "protocol/registry_kinds.h"
 
 namespace usual_scenario {
 
@@ -105,11 +104,9 @@ std::optional<devsim::client::RegistryValue> UsualScenario::UserValue(const std:
 
 void UsualScenario::SetUserValue(const std::u16string& key, const std::u16string& name, std::uint32_t type,
                                  std::uint32_t value) {
-  devsim::wire::Writer w;
-  const std::uint8_t data[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-  w.U32(kCurrentUser).Str16(key).Str16(name).U32(type).Bytes(data, 4);
-  ASSERT_TRUE(device_.client().Call(devsim::kind::kToolRegSetValue, w, nullptr)) << "registry write refused";
+  const std::vector<std::uint8_t> data = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                          static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  ASSERT_TRUE(device_.SetRegistry(kCurrentUser, key, name, {type, data})) << "registry write refused";
 }
 
 void UsualScenario::AddServiceSetting(const std::string& section, const std::string& line) {

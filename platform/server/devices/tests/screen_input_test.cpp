@@ -6,8 +6,8 @@
 
 #include "device_fixture.h"
 #include "program_side.h"
-#include "protocol/registry_kinds.h"
-#include "protocol/window_kinds.h"
+#include "protocol/input.h"
+#include "protocol/registry.h"
 
 namespace devsim::server::devices::testing {
 namespace {
@@ -20,14 +20,13 @@ class ScreenInputTest : public DeviceFixture {
  protected:
   // One input request; returns its outcome and target window ("0 0": taken by the server).
   std::string Input(InputAction action, int x, int y, std::uint32_t vk = 0) {
-    wire::Packet reply;
-    if (!ToolCall(kind::kToolInput, server::testing::InputRequest(action, x, y, vk, 5000), &reply) ||
-        reply.header.status != 0)
-      return "refused";
-    wire::Reader r(reply);
-    const std::uint32_t outcome = r.U32();
-    const std::uint32_t target = r.U32();
-    return std::to_string(outcome) + " " + std::to_string(target);
+    protocol::ToolInput::Reply reply;
+    if (ToolCall(protocol::ToolInput{action, x, y, vk, 5000}, &reply) != 0) return "refused";
+    return std::to_string(static_cast<std::uint32_t>(reply.outcome)) + " " + std::to_string(reply.window);
+  }
+  // The status of a tool query of the HKLM value `name` under `key`.
+  std::int64_t QueryCalibration(const std::u16string& key, const std::u16string& name) {
+    return ToolCall(protocol::RegQueryValue{kind::kRootLocalMachine, key, name});
   }
   std::uint32_t Pixel(int x, int y) { return server_->screen().pixels()[y * screen::kWidth + x]; }
   std::uint32_t Owner(int x, int y) { return server_->screen().owner()[y * screen::kWidth + x]; }
@@ -40,8 +39,7 @@ constexpr std::uint32_t kBlack = 0;
 TEST_F(ScreenInputTest, CalibrationScreenTakesFiveTapsAndLeavesTheirData) {
   WriteSettings("[touch]\ncalibrate = interactive\n");
   StartServer(kWindows);
-  wire::Packet pong;
-  ASSERT_TRUE(ToolCall(kind::kPing, wire::Writer{}, &pong));  // the task bar is up by now
+  ASSERT_EQ(ToolCall(protocol::Ping{}), 0);  // the task bar is up by now
   const std::uint32_t task_bar_owner = Owner(10, 470);
   Child program = Spawn([] { return Outcome(TouchCalibrate()); });
   ASSERT_TRUE(WaitForJournal("touch", "calibration screen up"));
@@ -74,11 +72,7 @@ TEST_F(ScreenInputTest, CalibrationScreenTakesFiveTapsAndLeavesTheirData) {
   // The screen is the windows' again.
   EXPECT_EQ(Owner(10, 470), task_bar_owner);
   EXPECT_NE(task_bar_owner, 0u);
-  wire::Packet value;
-  wire::Writer q;
-  q.U32(kind::kRootLocalMachine).Str16(u"HARDWARE\\DEVICEMAP\\TOUCH").Str16(u"calibrationdata");
-  ASSERT_TRUE(ToolCall(kind::kToolRegQueryValue, q, &value));
-  EXPECT_EQ(value.header.status, 0u);
+  EXPECT_EQ(QueryCalibration(u"HARDWARE\\DEVICEMAP\\TOUCH", u"calibrationdata"), 0);
 }
 
 TEST_F(ScreenInputTest, EscapeCancelsTheCalibrationScreen) {
@@ -91,11 +85,7 @@ TEST_F(ScreenInputTest, EscapeCancelsTheCalibrationScreen) {
   EXPECT_EQ(Input(InputAction::kKey, 0, 0, 0x1B), "0 0");
   EXPECT_EQ(Finish(program), "FALSE 1223");
   EXPECT_EQ(JournalLines({"touch"}).back(), "touch: calibration cancelled by the user");
-  wire::Packet value;
-  wire::Writer q;
-  q.U32(kind::kRootLocalMachine).Str16(u"\\HARDWARE\\DEVICEMAP\\TOUCH").Str16(u"CalibrationData");
-  ASSERT_TRUE(ToolCall(kind::kToolRegQueryValue, q, &value));
-  EXPECT_EQ(value.header.status, 2u) << "nothing stored";
+  EXPECT_EQ(QueryCalibration(u"\\HARDWARE\\DEVICEMAP\\TOUCH", u"CalibrationData"), 2) << "nothing stored";
 }
 
 TEST_F(ScreenInputTest, ASecondCalibrationWaitsItsTurnAndAProgramThatGoesEndsIt) {

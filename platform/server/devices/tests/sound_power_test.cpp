@@ -7,7 +7,7 @@
 
 #include "device_fixture.h"
 #include "program_side.h"
-#include "protocol/registry_kinds.h"
+#include "protocol/registry.h"
 
 namespace devsim::server::devices::testing {
 namespace {
@@ -25,11 +25,9 @@ std::string ReloadSoundSettings() {
 class SoundPowerTest : public DeviceFixture {
  protected:
   void SetVolumeValue(const std::u16string& name, std::uint32_t type, std::uint32_t data) {
-    wire::Packet reply;
-    wire::Writer w;
-    w.U32(kind::kRootCurrentUser).Str16(u"ControlPanel\\Volume").Str16(name).U32(type).Bytes(&data, 4);
-    ASSERT_TRUE(ToolCall(kind::kToolRegSetValue, w, &reply));
-    ASSERT_EQ(reply.header.status, 0u);
+    const std::vector<std::uint8_t> bytes = {static_cast<std::uint8_t>(data), static_cast<std::uint8_t>(data >> 8),
+                                             static_cast<std::uint8_t>(data >> 16), static_cast<std::uint8_t>(data >> 24)};
+    ASSERT_EQ(ToolCall(protocol::RegSetValue{kind::kRootCurrentUser, u"ControlPanel\\Volume", name, {type, bytes}}), 0);
   }
   bool Lit() { return server_->screen().header()->backlight_on.load() != 0; }
 };

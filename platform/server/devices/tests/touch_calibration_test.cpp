@@ -5,7 +5,7 @@
 
 #include "device_fixture.h"
 #include "program_side.h"
-#include "protocol/registry_kinds.h"
+#include "protocol/registry.h"
 
 namespace devsim::server::devices::testing {
 namespace {
@@ -25,13 +25,10 @@ std::vector<std::uint8_t> Utf16WithTerminator(const std::string& text) {
 
 class TouchCalibrationTest : public DeviceFixture {
  protected:
-  // HKLM "\HARDWARE\DEVICEMAP\TOUCH" "CalibrationData": its status, type and bytes.
-  wire::Packet CalibrationData() {
-    wire::Packet reply;
-    wire::Writer w;
-    w.U32(kind::kRootLocalMachine).Str16(u"\\HARDWARE\\DEVICEMAP\\TOUCH").Str16(u"CalibrationData");
-    EXPECT_TRUE(ToolCall(kind::kToolRegQueryValue, w, &reply));
-    return reply;
+  // HKLM "\HARDWARE\DEVICEMAP\TOUCH" "CalibrationData": the reply's status, with the value.
+  std::int64_t CalibrationData(protocol::RegValue* value = nullptr) {
+    return ToolCall(protocol::RegQueryValue{kind::kRootLocalMachine, u"\\HARDWARE\\DEVICEMAP\\TOUCH", u"CalibrationData"},
+                    value);
   }
 };
 
@@ -39,11 +36,10 @@ TEST_F(TouchCalibrationTest, HeadlessCalibrationSucceedsAtOnceWithTheDriversText
   StartServer();
   EXPECT_EQ(RunProgram([] { return Outcome(TouchCalibrate()); }), "TRUE");
   const std::string text = "512,512 128,128 128,896 896,896 896,128";
-  wire::Packet data = CalibrationData();
-  ASSERT_EQ(data.header.status, 0u);
-  wire::Reader r(data);
-  EXPECT_EQ(r.U32(), 1u) << "REG_SZ";
-  const std::vector<std::uint8_t> bytes = r.Bytes();
+  protocol::RegValue data;
+  ASSERT_EQ(CalibrationData(&data), 0);
+  EXPECT_EQ(data.type, 1u) << "REG_SZ";
+  const std::vector<std::uint8_t>& bytes = data.data;
   EXPECT_EQ(bytes, Utf16WithTerminator(text));
   EXPECT_LE(bytes.size(), 96u) << "fits the parameter slot the shell copies it into";
   EXPECT_EQ(JournalLines({"touch"}), Lines{"touch: calibrated: CalibrationData \"" + text + "\""});
@@ -64,7 +60,7 @@ TEST_F(TouchCalibrationTest, CancelAndFailSettingsLeaveTheRegistryAlone) {
     EXPECT_EQ(RunProgram([] { return Outcome(TouchCalibrate()); }), c.report);
     EXPECT_EQ(JournalLines({"touch"}).back(), c.line);
   }
-  EXPECT_EQ(CalibrationData().header.status, 2u) << "no CalibrationData written";
+  EXPECT_EQ(CalibrationData(), 2) << "no CalibrationData written";
 }
 
 TEST(CalibrationData, ReadingsFollowTheTapsAndStayInRange) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "objects/event_table.h"
-#include "protocol/object_kinds.h"
+#include "protocol/objects.h"
 #include "testing/services_fixture.h"
 
 namespace devsim::server::testing {

@@ -6,7 +6,7 @@
 #include <csignal>
 
 #include "base/utf.h"
-#include "protocol/process_kinds.h"
+#include "protocol/process.h"
 #include "testing/services_fixture.h"
 
 namespace devsim::server::testing {
@@ -160,10 +160,9 @@ TEST_F(ProcessTest, DevsimRunStartsWaitsAndPsLists) {
 
 TEST_F(ProcessTest, ShutdownEndsTheProgramsTheDeviceStarted) {
   auto start = [&](const std::string& parameters) {
-    wire::Packet reply;
-    EXPECT_TRUE(ToolCall(kind::kToolProcessStart, wire::Writer().Str16(kProbe).Str16(ce::FromUtf8(parameters)), &reply));
-    wire::Reader r(reply);
-    return static_cast<pid_t>(r.U32());
+    protocol::ProcessStart::Reply started;
+    EXPECT_EQ(ToolCall(protocol::ProcessStart{kProbe, ce::FromUtf8(parameters)}, &started), 0);
+    return static_cast<pid_t>(started.pid);
   };
   pid_t polite = start("wait never 0");
   pid_t stubborn = start("stubborn never");

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "protocol/registry_kinds.h"
+#include "protocol/registry.h"
 #include "registry/registry_file.h"
 #include "registry/store.h"
 #include "testing/services_fixture.h"

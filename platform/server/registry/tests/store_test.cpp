@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "protocol/registry_kinds.h"
+#include "protocol/registry.h"
 #include "registry/store.h"
 
 namespace devsim::server::registry {

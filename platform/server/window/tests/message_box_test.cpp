@@ -10,10 +10,8 @@ namespace devsim::server::window {
 namespace {
 
 using testing::RawClient;
+using testing::Read;
 using testing::WindowFixture;
-using wire::Packet;
-using wire::Reader;
-using wire::Writer;
 
 constexpr UINT kAsk = WM_USER + 11;
 
@@ -39,31 +37,14 @@ int RunAsker() {
 class MessageBoxTest : public WindowFixture {
  protected:
   void WaitIdle(RawClient& tool, pid_t pid) {
-    Packet p = tool.Call(kind::kToolWaitIdle, Writer().U32(static_cast<std::uint32_t>(pid)).U32(testing::kPatienceMs));
-    ASSERT_EQ(Reader(p).U32(), 1u);
+    auto idle = Read<protocol::ToolWaitIdle::Reply>(
+        tool.Call(protocol::ToolWaitIdle{static_cast<std::uint32_t>(pid), testing::kPatienceMs}));
+    ASSERT_EQ(idle.idle, 1u);
   }
   // The rectangle of the top window of a class, from the tool's list.
   Rect RectOf(RawClient& tool, const std::u16string& cls) {
-    Packet p = tool.Call(kind::kToolListWindows, Writer{});
-    Reader r(p);
-    std::uint32_t n = r.U32();
-    for (std::uint32_t i = 0; i < n && !r.failed(); ++i) {
-      r.U32();
-      r.U32();
-      std::u16string c = r.Str16();
-      r.Str16();
-      Rect rect{r.I32(), r.I32(), r.I32(), r.I32()};
-      r.U32();
-      r.U32();
-      r.U8();
-      r.U8();
-      r.U32();
-      r.U8();
-      r.U8();
-      r.U8();
-      r.U32();
-      r.Str8();
-      if (c == cls) return rect;
+    for (const protocol::WindowInfo& w : Read<protocol::ToolListWindows::Reply>(tool.Call(protocol::ToolListWindows{})).windows) {
+      if (w.class_name == cls) return Rect{w.rect.left, w.rect.top, w.rect.right, w.rect.bottom};
     }
     ADD_FAILURE() << "no such window";
     return Rect{};
@@ -73,8 +54,9 @@ class MessageBoxTest : public WindowFixture {
 TEST_F(MessageBoxTest, AModalBoxTakesTheInputAndKeepsAnsweringSends) {
   RawClient tool(root_);
   pid_t boxer = Fork(RunBoxer, "boxer");
-  Packet shown = tool.Call(kind::kToolWaitWindow, Writer().U32(2).Str16(u"MessageBox").U32(testing::kPatienceMs));
-  ASSERT_EQ(Reader(shown).U32(), 1u);
+  auto shown = Read<protocol::ToolWaitWindow::Reply>(
+      tool.Call(protocol::ToolWaitWindow{kind::WaitFor::kVisible, u"MessageBox", testing::kPatienceMs}));
+  ASSERT_EQ(shown.came, 1u);
   WaitIdle(tool, boxer);
   EXPECT_NE(JournalText().find("boxer: MessageBox [Tips] Fail!\n"), std::string::npos) << JournalText();
 
@@ -82,16 +64,16 @@ TEST_F(MessageBoxTest, AModalBoxTakesTheInputAndKeepsAnsweringSends) {
   EXPECT_EQ(box.left + box.right, 800);  // centred
   EXPECT_EQ(box.top + box.bottom, 480);
   // The owner is disabled: a tap on it goes nowhere.
-  EXPECT_EQ(Input(tool, kind::InputAction::kTap, 5, 5), static_cast<std::uint32_t>(kind::InputOutcome::kDropped));
+  EXPECT_EQ(Input(tool, kind::InputAction::kTap, 5, 5), kind::InputOutcome::kDropped);
   EXPECT_EQ(ExitCode(Fork(RunAsker, "asker")), 0);
 
   // The one button sits in the middle of the bottom row.
   int x = (box.left + box.right) / 2;
   int y = box.bottom - 20 - 17;
-  EXPECT_EQ(Input(tool, kind::InputAction::kTap, x, y), static_cast<std::uint32_t>(kind::InputOutcome::kTaken));
+  EXPECT_EQ(Input(tool, kind::InputAction::kTap, x, y), kind::InputOutcome::kTaken);
   WaitIdle(tool, boxer);
   EXPECT_NE(JournalText().find("boxer: MessageBox [] Two\\nlines\n"), std::string::npos) << JournalText();
-  EXPECT_EQ(Input(tool, kind::InputAction::kKey, 0, 0, VK_RETURN), static_cast<std::uint32_t>(kind::InputOutcome::kTaken));
+  EXPECT_EQ(Input(tool, kind::InputAction::kKey, 0, 0, VK_RETURN), kind::InputOutcome::kTaken);
   EXPECT_EQ(ExitCode(boxer), IDOK * 10 + IDYES);
 }
 

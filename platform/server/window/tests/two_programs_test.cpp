@@ -9,10 +9,8 @@ namespace devsim::server::window {
 namespace {
 
 using testing::RawClient;
+using testing::Read;
 using testing::WindowFixture;
-using wire::Packet;
-using wire::Reader;
-using wire::Writer;
 
 constexpr UINT kPing = WM_USER + 1;      // posted by beta
 constexpr UINT kAsk = WM_USER + 2;       // sent by beta: alpha asks beta back before answering
@@ -85,10 +83,10 @@ int RunKiller() {
 class TwoProgramsTest : public WindowFixture {
  protected:
   std::uint32_t WaitForClass(RawClient& tool, const std::u16string& cls) {
-    Packet p = tool.Call(kind::kToolWaitWindow, Writer().U32(2).Str16(cls).U32(testing::kPatienceMs));
-    Reader r(p);
-    EXPECT_EQ(r.U32(), 1u) << "no window of class " << std::string(cls.begin(), cls.end());
-    return r.U32();
+    auto came = Read<protocol::ToolWaitWindow::Reply>(
+        tool.Call(protocol::ToolWaitWindow{kind::WaitFor::kVisible, cls, testing::kPatienceMs}));
+    EXPECT_EQ(came.came, 1u) << "no window of class " << std::string(cls.begin(), cls.end());
+    return came.window;
   }
 };
 
@@ -100,12 +98,13 @@ TEST_F(TwoProgramsTest, PostsSendsAndInputCrossBetweenPrograms) {
   EXPECT_EQ(ExitCode(Fork(RunBeta, "beta")), 0);
 
   EXPECT_EQ(OwnerAt(30, 40), alpha_window);
-  EXPECT_EQ(Input(tool, kind::InputAction::kTap, 30, 40), static_cast<std::uint32_t>(kind::InputOutcome::kTaken));
+  EXPECT_EQ(Input(tool, kind::InputAction::kTap, 30, 40), kind::InputOutcome::kTaken);
   EXPECT_EQ(Input(tool, kind::InputAction::kKey, 0, 0, VK_ESCAPE),
-            static_cast<std::uint32_t>(kind::InputOutcome::kTaken));
+            kind::InputOutcome::kTaken);
   EXPECT_EQ(ExitCode(alpha), 0);
-  Packet gone = tool.Call(kind::kToolWaitWindow, Writer().U32(1).Str16(u"Alpha").U32(testing::kPatienceMs));
-  EXPECT_EQ(Reader(gone).U32(), 1u);
+  auto gone = Read<protocol::ToolWaitWindow::Reply>(
+      tool.Call(protocol::ToolWaitWindow{kind::WaitFor::kGone, u"Alpha", testing::kPatienceMs}));
+  EXPECT_EQ(gone.came, 1u);
   EXPECT_EQ(OwnerAt(30, 40), 0u);
   EXPECT_NE(JournalText().find("input press 30 40 -> alpha"), std::string::npos) << JournalText();
 }

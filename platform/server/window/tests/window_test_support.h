@@ -14,13 +14,21 @@
 #include <string>
 
 #include "protocol/paths.h"
+#include "protocol/protocol.h"
 #include "protocol/screen_layout.h"
-#include "protocol/window_kinds.h"
 #include "testing/server_fixture.h"
 
 namespace devsim::server::window::testing {
 
 using server::testing::kPatienceMs;
+
+// A reply or push read into its struct; a packet that does not read fails the test.
+template <class T>
+T Read(const wire::Packet& packet) {
+  T message{};
+  EXPECT_TRUE(protocol::Decode(packet, &message)) << "kind 0x" << std::hex << packet.header.kind;
+  return message;
+}
 
 class RawClient {
  public:
@@ -32,10 +40,18 @@ class RawClient {
   }
 
   std::uint32_t Hello(const std::string& name, std::uint32_t pid) {
-    wire::Packet p = Call(kind::kHello, wire::Writer().U32(pid).Str8(name));
-    wire::Reader r(p);
-    return r.U32();
+    return Read<protocol::Hello::Reply>(Call(protocol::Hello{pid, name})).client;
   }
+  // A request built from its struct, sent as a program sends it.
+  template <class R>
+  std::uint32_t Send(const R& request) {
+    return Send(R::kKind, protocol::Encode(request));
+  }
+  template <class R>
+  wire::Packet Call(const R& request) {
+    return WaitReply(Send(request));
+  }
+  // A request of raw bytes, for what no struct would send.
   std::uint32_t Send(std::uint32_t kind, const wire::Writer& w) {
     wire::Header h{kind, ++seq_, 0, 0};
     EXPECT_TRUE(wire::SendPacket(fd_, h, w.bytes()));
@@ -47,13 +63,14 @@ class RawClient {
   wire::Packet Call(std::uint32_t kind, const wire::Writer& w) { return WaitReply(Send(kind, w)); }
   // The next packet the server pushed on its own of this kind.
   wire::Packet WaitPush(std::uint32_t kind) { return Take(IsPush{kind}); }
-  void Answer(const wire::Packet& push, const wire::Writer& w) {
+  template <class P>
+  void Answer(const wire::Packet& push, const typename P::Answer& answer) {
     wire::Header h{push.header.kind, ++seq_, push.header.seq, 0};
-    EXPECT_TRUE(wire::SendPacket(fd_, h, w.bytes()));
+    EXPECT_TRUE(wire::SendPacket(fd_, h, protocol::Encode(answer).bytes()));
   }
   // Drops the pushes of a kind received so far.
   void Forget(std::uint32_t kind) {
-    Call(kind::kPing, wire::Writer{});
+    Call(protocol::Ping{});
     std::erase_if(stash_, IsPush{kind});
   }
 
@@ -75,12 +92,12 @@ class RawClient {
     }
     for (;;) {
       wire::Packet p;
-      if (!Read(p)) return p;
+      if (!Receive(p)) return p;
       if (match(p)) return p;
       stash_.push_back(std::move(p));
     }
   }
-  bool Read(wire::Packet& p) {
+  bool Receive(wire::Packet& p) {
     pollfd pfd{fd_, POLLIN, 0};
     if (poll(&pfd, 1, kPatienceMs) != 1 || !wire::RecvPacket(fd_, p)) {
       ADD_FAILURE() << "no packet from the server";
@@ -111,7 +128,7 @@ class WindowFixture : public server::testing::ServerFixture {
     ASSERT_NE(mapped, MAP_FAILED);
     screen_ = static_cast<const std::uint8_t*>(mapped);
     // Once the server answers, its first turn (the task bar) is done.
-    RawClient(root_).Call(kind::kPing, wire::Writer{});
+    RawClient(root_).Call(protocol::Ping{});
   }
   void TearDown() override {
     StopServer();
@@ -130,14 +147,14 @@ class WindowFixture : public server::testing::ServerFixture {
     return v;
   }
 
-  // One input from the tool; the reply holds its outcome.
-  wire::Packet ToolInput(RawClient& tool, kind::InputAction action, int x, int y, std::uint32_t vk = 0,
-                         std::uint32_t wait_ms = kind::kForever) {
-    return tool.Call(kind::kToolInput, server::testing::InputRequest(action, x, y, vk, wait_ms));
+  // One input from the tool, and its answer.
+  protocol::ToolInput::Reply ToolInput(RawClient& tool, kind::InputAction action, int x, int y, std::uint32_t vk = 0,
+                                       std::uint32_t wait_ms = kind::kForever) {
+    return Read<protocol::ToolInput::Reply>(tool.Call(protocol::ToolInput{action, x, y, vk, wait_ms}));
   }
   // The outcome of one input that a program takes within the patience.
-  std::uint32_t Input(RawClient& tool, kind::InputAction action, int x, int y, std::uint32_t vk = 0) {
-    return wire::Reader(ToolInput(tool, action, x, y, vk, kPatienceMs)).U32();
+  kind::InputOutcome Input(RawClient& tool, kind::InputAction action, int x, int y, std::uint32_t vk = 0) {
+    return ToolInput(tool, action, x, y, vk, kPatienceMs).outcome;
   }
 
   const std::uint8_t* screen_ = nullptr;
