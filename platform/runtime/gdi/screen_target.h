@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "protocol/screen_layout.h"
+
 namespace ce::gdi {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 480;
+constexpr int kScreenWidth = devsim::screen::kWidth;
+constexpr int kScreenHeight = devsim::screen::kHeight;
 // The screen's pixels per inch (LOGPIXELSX, LOGPIXELSY): point sizes turn into pixels with it.
 constexpr int kPixelsPerInch = 96;
 

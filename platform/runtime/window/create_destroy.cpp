@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ce/wstr.h>
 
+#include "protocol/screen_layout.h"
 #include "window/message_queue.h"
 #include "window/server_link.h"
 #include "window/timers.h"
@@ -14,8 +15,8 @@ using namespace ce::win;
 
 namespace {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 480;
+constexpr int kScreenWidth = devsim::screen::kWidth;
+constexpr int kScreenHeight = devsim::screen::kHeight;
 
 std::u16string Text(LPCWSTR s) { return s ? std::u16string(s) : std::u16string(); }
 

@@ -2,6 +2,7 @@
 // on the screen while the program has it set.
 #include <ce/window.h>
 
+#include "protocol/screen_layout.h"
 #include "window/server_link.h"
 
 namespace {
@@ -36,8 +37,8 @@ HCURSOR SetCursor(HCURSOR cursor) {
 
 int GetSystemMetrics(int index) {
   switch (index) {
-    case SM_CXSCREEN: return 800;
-    case SM_CYSCREEN: return 480;
+    case SM_CXSCREEN: return devsim::screen::kWidth;
+    case SM_CYSCREEN: return devsim::screen::kHeight;
     default: return 0;
   }
 }

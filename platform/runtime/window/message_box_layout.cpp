@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/screen_layout.h"
+
 namespace ce::win {
 namespace {
 
@@ -11,8 +13,8 @@ constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 34;
 constexpr int kButtonGap = 12;
 constexpr int kMinWidth = 260;
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 480;
+constexpr int kScreenWidth = devsim::screen::kWidth;
+constexpr int kScreenHeight = devsim::screen::kHeight;
 
 }  // namespace
 

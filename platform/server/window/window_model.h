@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/screen_layout.h"
+
 namespace devsim::server::window {
 
 struct Rect {
@@ -60,8 +62,8 @@ struct Route {
 
 class WindowModel {
  public:
-  static constexpr int kWidth = 800;
-  static constexpr int kHeight = 480;
+  static constexpr int kWidth = screen::kWidth;
+  static constexpr int kHeight = screen::kHeight;
 
   // A new window, hidden, at the top of its siblings (its band for top-level windows); 0 when
   // the parent does not exist.

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "bench_device.h"
+#include "protocol/screen_layout.h"
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 480;
+constexpr int kWidth = devsim::screen::kWidth;
+constexpr int kHeight = devsim::screen::kHeight;
 
 void BM_FramebufferMemcpy(benchmark::State& state) {
   std::vector<std::uint32_t> from(kWidth * kHeight, 0x00336699), to(kWidth * kHeight);
