@@ -4,7 +4,6 @@
 #include <ce/file.h>
 
 #include "shell/cell_table.h"
-#include "shell/launch_clock.h"
 #include "shell/launching.h"
 #include "shell/navigator.h"
 

@@ -6,7 +6,7 @@
 
 #include "shell/captions.h"
 #include "shell/cell_activation.h"
-#include "shell/launch_clock.h"
+#include "shell/launching.h"
 #include "shell/navigator.h"
 #include "shell/page_drawing.h"
 #include "shell/page_table.h"

@@ -4,11 +4,10 @@
 #include <ce/window.h>
 
 #include "shell/cell_table.h"
-#include "shell/copy_string.h"
-#include "shell/launch_clock.h"
 #include "shell/shell_messages.h"
 #include "shell/shell_state.h"
 #include "shell/software_registry.h"
+#include "shell/text_copy.h"
 
 namespace {
 
@@ -88,3 +87,13 @@ void MediaPlayerHandoff(int cell, DWORD mode) {
   WriteSoftwareDword(u"MEDIA", u"AV", mode);
   LaunchCell(cell);
 }
+
+DWORD TickDistance(DWORD now, DWORD then) {
+  const auto difference = static_cast<std::int32_t>(now - then);
+  // The absolute value of the most negative difference does not fit a signed number.
+  return difference < 0 ? 0u - static_cast<DWORD>(difference) : static_cast<DWORD>(difference);
+}
+
+DWORD MsSinceLastLaunch() { return TickDistance(GetTickCount(), shellState.lastLaunchTick); }
+
+void MarkLaunchEnd() { shellState.lastLaunchTick = GetTickCount(); }

@@ -1,4 +1,5 @@
-// Starting a cell's program and the hand-over to the media player.
+// Starting a cell's program, the hand-over to the media player, and the time kept between
+// launches.
 #pragma once
 
 #include <ce/base.h>
@@ -17,3 +18,15 @@ void MediaPlayerHandoff(int cell, DWORD mode);
 
 // "TCPMP_Win", the class of the media player's window, into 32 units.
 void PlayerClassName(WCHAR* name);
+
+// The time since the last launch ended, which decides whether a cell may start its program.
+constexpr DWORD TOUCH_LAUNCH_GAP_MS = 100;
+constexpr DWORD NAVIGATOR_LAUNCH_GAP_MS = 1000;
+constexpr DWORD ENTER_LAUNCH_GAP_MS = 1000;
+
+DWORD MsSinceLastLaunch();
+void MarkLaunchEnd();
+
+// The distance of two tick counts, read as a signed difference, so that a wrap of the
+// counter still gives a small number.
+DWORD TickDistance(DWORD now, DWORD then);

@@ -1,12 +1,31 @@
 #include "shell/message_table.h"
 
+#include <ce/file.h>
 #include <ce/window.h>
+#include <ce/wstr.h>
 
 #include "shell/key_input.h"
 #include "shell/page_drawing.h"
-#include "shell/serial_port.h"
 #include "shell/shell_messages.h"
 #include "shell/touch_input.h"
+
+namespace {
+
+constexpr int SHELL_SERIAL_PORT = 4;
+
+// Single bytes to a serial port, for the two port messages of the shell.
+void WritePortByte(int port, BYTE value) {
+  WCHAR name[16];
+  wsprintfW(name, u"COM%d:", port);
+  HANDLE handle = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  // The port keeps the driver's own settings; one that does not open gets nothing.
+  if (handle == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(handle, &value, 1, &written, nullptr);
+  CloseHandle(handle);
+}
+
+}  // namespace
 
 const ShellMessage ShellMessageTable[SHELL_MESSAGE_COUNT] = {
     {WM_PAINT, OnPaint},

@@ -3,7 +3,7 @@
 #include <ce/registry.h>
 #include <ce/wstr.h>
 
-#include "shell/copy_string.h"
+#include "shell/text_copy.h"
 
 namespace {
 

@@ -15,3 +15,15 @@ void CopyTextCut(WCHAR* field, int units, const WCHAR* text) {
   }
   field[n] = 0;
 }
+
+void CopyStringN(WCHAR* destination, int count, const WCHAR* source) {
+  if (destination == nullptr || count <= 0) return;
+  int n = 0;
+  if (source != nullptr) {
+    while (n < count - 1 && source[n] != 0) {
+      destination[n] = source[n];
+      ++n;
+    }
+  }
+  destination[n] = 0;
+}

@@ -5,11 +5,11 @@
 
 #include "shell/calibration.h"
 #include "shell/captions.h"
+#include "shell/cell_table.h"
 #include "shell/cell_activation.h"
 #include "shell/focus_neighbour.h"
 #include "shell/guard_texts.h"
-#include "shell/hit_test.h"
-#include "shell/launch_clock.h"
+#include "shell/launching.h"
 #include "shell/page_drawing.h"
 #include "shell/shell_state.h"
 
@@ -128,4 +128,14 @@ void ActivateTouchedCell(HWND window, LPARAM lParam) {
   shellState.focusCell = hit;
   // Shown focused at the next drawing, normally the repaint after the program ends.
   cell.look = LOOK_PRESSED;
+}
+
+int HitTestCell(int x, int y) {
+  for (int i = 0; i < shellState.cellCount && i < CELL_NONE; ++i) {
+    const Cell& cell = CellTable[i];
+    if (cell.page != shellState.currentPage) continue;
+    // Strictly inside: a point on the border belongs to no cell.
+    if (cell.rect.left < x && x < cell.rect.right && cell.rect.top < y && y < cell.rect.bottom) return i;
+  }
+  return shellState.cellCount;
 }

@@ -1,4 +1,4 @@
-#include "shell/calibration_text.h"
+#include "shell/calibration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/copy_string.h"
+#include "shell/text_copy.h"
 
 #include <gtest/gtest.h>
 

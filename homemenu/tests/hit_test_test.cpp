@@ -1,4 +1,4 @@
-#include "shell/hit_test.h"
+#include "shell/touch_input.h"
 
 #include "shell_tables_fixture.h"
 

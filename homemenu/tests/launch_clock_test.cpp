@@ -1,4 +1,4 @@
-#include "shell/launch_clock.h"
+#include "shell/launching.h"
 
 #include <gtest/gtest.h>
 
