@@ -25,7 +25,7 @@ class Device {
     kEvents = 1u << 2,
     kProcesses = 1u << 3,
     kModules = 1u << 4,
-    kDevices = 1u << 5,  // its sound settings and touch calibration keep to the registry: with it
+    kDevices = 1u << 5,  // brings the registry along: its sound settings and calibration live there
     kEveryArea = (1u << 6) - 1,
   };
 

@@ -13,8 +13,9 @@
 //     `server.On(this, &Area::OnThing)`: the server decodes the request, refuses a malformed one
 //     and hands the handler a call to Reply, Refuse or Defer.
 // A program sends it with ce::link::Call (runtime/link/request.h), the tool with
-// tool::ToolClient::Call; a push from the server is a struct with kKind (and an Answer when the
-// program answers it) sent with Server::Push.
+// tool::ToolClient::Call. A push of the server is a struct with kKind, sent with Server::Push;
+// one the program answers has an Answer, which the area takes with a handler
+// `void OnThingAnswer(Answered<Thing>& answered)` registered the same way.
 #pragma once
 
 #include "protocol/codec.h"
