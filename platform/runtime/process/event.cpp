@@ -25,8 +25,8 @@ HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL manual_reset, BOOL initial_state
   std::u16string_view text;
   if (name) {
     size_t n = 0;
-    while (n <= MAX_PATH && name[n]) ++n;
-    if (n > MAX_PATH) {
+    while (n <= protocol::kMaxEventNameChars && name[n]) ++n;
+    if (n > protocol::kMaxEventNameChars) {
       SetLastError(ERROR_INVALID_PARAMETER);
       return nullptr;
     }
