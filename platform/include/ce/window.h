@@ -62,6 +62,14 @@ struct PAINTSTRUCT {
 };
 using LPPAINTSTRUCT = PAINTSTRUCT*;
 
+// What WM_NOTIFY points at (lParam): the control, its id and the notification code.
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+};
+using LPNMHDR = NMHDR*;
+
 #define MAKEINTRESOURCEW(i) (reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
 #define MAKEINTRESOURCE(i) MAKEINTRESOURCEW(i)
 #define MAKEINTATOM(i) (reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
@@ -89,6 +97,7 @@ constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_NOTIFY = 0x004E;
+constexpr UINT WM_GETICON = 0x007F;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -208,6 +217,10 @@ constexpr int GWL_USERDATA = -21;
 // GetSystemMetrics.
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+constexpr int SM_CXSMICON = 49;
+constexpr int SM_CYSMICON = 50;
 
 // Classes.
 ATOM RegisterClassW(const WNDCLASSW* window_class);
@@ -274,8 +287,10 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);
 HDC BeginPaint(HWND window, LPPAINTSTRUCT paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
-// GetDC(NULL) is the whole screen.
+// GetDC(NULL) is the whole screen. Without a non-client area, a window's DC and its client
+// area's DC are the same.
 HDC GetDC(HWND window);
+HDC GetWindowDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 
 // Timers, on the device clock; WM_TIMER comes only when nothing else waits.

@@ -11,6 +11,7 @@
 #include "debug/debug_output.h"
 #include "base/utf.h"
 #include "window/message_box_layout.h"
+#include "window/platform_classes.h"
 #include "window/server_link.h"
 #include "window/window_record.h"
 
@@ -186,13 +187,10 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
 }
 
 bool RegisterBoxClass() {
-  static bool registered = false;
-  if (registered) return true;
   WNDCLASSW wc{};
   wc.lpfnWndProc = BoxProc;
   wc.lpszClassName = kClassName;
-  registered = RegisterClassW(&wc) != 0;
-  return registered;
+  return ce::win::EnsurePlatformClass(wc);
 }
 
 }  // namespace

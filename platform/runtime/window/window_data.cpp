@@ -207,6 +207,14 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
       return CopyText(w->title, wparam, lparam);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->title.size());
+    case WM_SETICON: {
+      if (wparam != ICON_SMALL && wparam != ICON_BIG) return 0;
+      HICON previous = w->icons[wparam];
+      w->icons[wparam] = reinterpret_cast<HICON>(lparam);
+      return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+      return wparam == ICON_SMALL || wparam == ICON_BIG ? reinterpret_cast<LRESULT>(w->icons[wparam]) : 0;
     case WM_CANCELMODE:
       if (GetCapture() && TopLevelOf(GetCapture()) == TopLevelOf(hwnd)) ReleaseCapture();
       return 0;
