@@ -13,6 +13,38 @@ void PutLe(Bytes& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
+std::uint32_t Stride24(const Canvas& canvas) { return (static_cast<std::uint32_t>(canvas.Width()) * 3 + 3) / 4 * 4; }
+
+// A BITMAPINFOHEADER of 24 bits per pixel; `rows` as the header counts them (an icon's
+// counts its mask's rows too).
+void PutInfoHeader(Bytes& out, const Canvas& canvas, std::uint32_t rows, std::uint32_t data_size) {
+  PutLe(out, 40, 4);  // BITMAPINFOHEADER
+  PutLe(out, static_cast<std::uint32_t>(canvas.Width()), 4);
+  PutLe(out, rows, 4);  // positive: bottom-up rows
+  PutLe(out, 1, 2);     // planes
+  PutLe(out, 24, 2);    // bits per pixel
+  PutLe(out, 0, 4);     // BI_RGB
+  PutLe(out, data_size, 4);
+  PutLe(out, 2835, 4);  // 72 dpi
+  PutLe(out, 2835, 4);
+  PutLe(out, 0, 4);
+  PutLe(out, 0, 4);
+}
+
+// The canvas's rows, bottom row first, blue-green-red, each padded to 4 bytes.
+void PutRows24(Bytes& out, const Canvas& canvas) {
+  const auto width = static_cast<std::uint32_t>(canvas.Width());
+  for (std::uint32_t y = static_cast<std::uint32_t>(canvas.Height()); y-- > 0;) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const Rgb c = canvas.At(static_cast<int>(x), static_cast<int>(y));
+      out.push_back(c.b);
+      out.push_back(c.g);
+      out.push_back(c.r);
+    }
+    for (std::uint32_t pad = width * 3; pad < Stride24(canvas); ++pad) out.push_back(0);
+  }
+}
+
 }  // namespace
 
 Bytes EncodeJpeg(const Canvas& canvas, int quality) {
@@ -51,10 +83,8 @@ Bytes EncodeJpeg(const Canvas& canvas, int quality) {
 }
 
 Bytes EncodeBmp24(const Canvas& canvas) {
-  const std::uint32_t width = static_cast<std::uint32_t>(canvas.Width());
-  const std::uint32_t height = static_cast<std::uint32_t>(canvas.Height());
-  const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t dataSize = stride * height;
+  const auto height = static_cast<std::uint32_t>(canvas.Height());
+  const std::uint32_t dataSize = Stride24(canvas) * height;
   constexpr std::uint32_t kHeaders = 14 + 40;
 
   Bytes out;
@@ -64,26 +94,39 @@ Bytes EncodeBmp24(const Canvas& canvas) {
   PutLe(out, kHeaders + dataSize, 4);
   PutLe(out, 0, 4);  // reserved
   PutLe(out, kHeaders, 4);
-  PutLe(out, 40, 4);  // BITMAPINFOHEADER
-  PutLe(out, width, 4);
-  PutLe(out, height, 4);  // positive: bottom-up rows
-  PutLe(out, 1, 2);       // planes
-  PutLe(out, 24, 2);      // bits per pixel
-  PutLe(out, 0, 4);       // BI_RGB
-  PutLe(out, dataSize, 4);
-  PutLe(out, 2835, 4);  // 72 dpi
-  PutLe(out, 2835, 4);
-  PutLe(out, 0, 4);
-  PutLe(out, 0, 4);
-  for (std::uint32_t y = height; y-- > 0;) {
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const Rgb c = canvas.At(static_cast<int>(x), static_cast<int>(y));
-      out.push_back(c.b);
-      out.push_back(c.g);
-      out.push_back(c.r);
-    }
-    for (std::uint32_t pad = width * 3; pad < stride; ++pad) out.push_back(0);
+  PutInfoHeader(out, canvas, height, dataSize);
+  PutRows24(out, canvas);
+  return out;
+}
+
+Bytes EncodeIcon(const std::vector<const Canvas*>& images) {
+  std::vector<Bytes> parts;
+  for (const Canvas* canvas : images) {
+    const auto height = static_cast<std::uint32_t>(canvas->Height());
+    const std::uint32_t mask_stride = (static_cast<std::uint32_t>(canvas->Width()) + 31) / 32 * 4;
+    Bytes part;
+    PutInfoHeader(part, *canvas, 2 * height, (Stride24(*canvas) + mask_stride) * height);
+    PutRows24(part, *canvas);
+    part.resize(part.size() + mask_stride * height, 0);  // every pixel opaque
+    parts.push_back(std::move(part));
   }
+  Bytes out;
+  PutLe(out, 0, 2);  // reserved
+  PutLe(out, 1, 2);  // an icon
+  PutLe(out, static_cast<std::uint32_t>(images.size()), 2);
+  std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    out.push_back(static_cast<std::uint8_t>(images[i]->Width() & 0xFF));  // 256 is written as 0
+    out.push_back(static_cast<std::uint8_t>(images[i]->Height() & 0xFF));
+    out.push_back(0);  // not a palette image
+    out.push_back(0);
+    PutLe(out, 1, 2);   // planes
+    PutLe(out, 24, 2);  // bits per pixel
+    PutLe(out, static_cast<std::uint32_t>(parts[i].size()), 4);
+    PutLe(out, offset, 4);
+    offset += static_cast<std::uint32_t>(parts[i].size());
+  }
+  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
 

@@ -1,4 +1,5 @@
-// Picture file encodings of a canvas: JPEG for the skins, 24-bit BMP for the card pictures.
+// Picture file encodings of a canvas: JPEG for the skins, 24-bit BMP for the card pictures,
+// icon files for programs' icons.
 #pragma once
 
 #include "content/canvas.h"
@@ -11,5 +12,8 @@ Bytes EncodeJpeg(const Canvas& canvas, int quality);
 
 // Uncompressed 24-bit bottom-up BMP.
 Bytes EncodeBmp24(const Canvas& canvas);
+
+// An icon file (.ico) of 24-bit images, every pixel opaque; images up to 256 pixels a side.
+Bytes EncodeIcon(const std::vector<const Canvas*>& images);
 
 }  // namespace image

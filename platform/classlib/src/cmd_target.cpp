@@ -16,16 +16,6 @@ const AFX_MSGMAP_ENTRY* Search(const AFX_MSGMAP* map, UINT message, UINT code, U
   return nullptr;
 }
 
-// Plain messages are looked up once per class and message: a small table remembers the
-// answers (none included).
-struct CacheSlot {
-  const AFX_MSGMAP* map = nullptr;
-  UINT message = 0;
-  const AFX_MSGMAP_ENTRY* entry = nullptr;
-};
-constexpr std::size_t kCacheSize = 512;
-CacheSlot g_cache[kCacheSize];
-
 }  // namespace
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
@@ -38,13 +28,14 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap()
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id) {
   if (message == WM_COMMAND || message == WM_NOTIFY) return Search(map, message, code, id);
-  auto key = reinterpret_cast<std::uintptr_t>(map);
-  CacheSlot& slot = g_cache[((key >> 4) ^ (key >> 12) ^ message) % kCacheSize];
-  if (slot.map != map || slot.message != message || !map) {
-    slot.map = map;
-    slot.message = message;
-    slot.entry = Search(map, message, 0, 0);
-  }
+  return FindPlainEntry(map, message);
+}
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::FillCacheSlot(afx_detail::EntryCacheSlot& slot, const AFX_MSGMAP* map,
+                                                  UINT message) {
+  slot.map = map;
+  slot.message = message;
+  slot.entry = Search(map, message, 0, 0);
   return slot.entry;
 }
 

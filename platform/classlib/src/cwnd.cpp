@@ -9,8 +9,28 @@ using afx_detail::WindowMap;
 
 namespace {
 
-// The message AfxWndProc is handling, for Default.
-MSG g_current{};
+// The message AfxWndProc is handling, for Default; each call keeps the one it interrupts.
+struct CurrentMessage {
+  UINT message;
+  WPARAM wparam;
+  LPARAM lparam;
+};
+const CurrentMessage* g_current = nullptr;
+
+// Every message of a routed window asks for its object: the last answer is kept, and
+// forgotten whenever an object takes or lets go of a window.
+HWND g_last_hwnd = nullptr;
+CWnd* g_last_wnd = nullptr;
+
+[[gnu::noinline]] CWnd* LookUpRoutedObject(HWND hwnd) {
+  g_last_wnd = WindowMap().Permanent(hwnd);
+  g_last_hwnd = hwnd;
+  return g_last_wnd;
+}
+
+CWnd* RoutedObject(HWND hwnd) { return hwnd == g_last_hwnd ? g_last_wnd : LookUpRoutedObject(hwnd); }
+
+void ForgetRoutedObject() { g_last_hwnd = nullptr; }
 
 }  // namespace
 
@@ -36,7 +56,10 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return hwnd ? WindowMap().Permanent(hwnd) : nullptr; }
 
-BOOL CWnd::Attach(HWND hwnd) { return WindowMap().Attach(m_hWnd, hwnd, this); }
+BOOL CWnd::Attach(HWND hwnd) {
+  ForgetRoutedObject();
+  return WindowMap().Attach(m_hWnd, hwnd, this);
+}
 
 HWND CWnd::Detach() {
   // A routed window gets its own procedure back: nothing is left to route to.
@@ -44,6 +67,7 @@ HWND CWnd::Detach() {
       reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWL_WNDPROC)) == &CWnd::AfxWndProc)
     ::SetWindowLongPtrW(m_hWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
   m_pfnSuper = nullptr;
+  ForgetRoutedObject();
   return WindowMap().Detach(m_hWnd, this);
 }
 
@@ -79,7 +103,8 @@ BOOL CWnd::DestroyWindow() {
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
-LRESULT CWnd::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
+// Flattened: the map lookup of every message runs in one frame.
+[[gnu::flatten]] LRESULT CWnd::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT result = 0;
   if (!OnWndMsg(message, wparam, lparam, &result)) result = DefWindowProc(message, wparam, lparam);
   return result;
@@ -97,7 +122,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result)
     *result = answer;
     return TRUE;
   }
-  const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(GetMessageMap(), message, 0, 0);
+  const AFX_MSGMAP_ENTRY* entry = FindPlainEntry(GetMessageMap(), message);
   if (!entry) return FALSE;
   *result = entry->pfn(this, wparam, lparam);
   return TRUE;
@@ -123,9 +148,9 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lparam, LRESULT* result) {
 
 void CWnd::PostNcDestroy() {}
 
-LRESULT CWnd::Default() { return DefWindowProc(g_current.message, g_current.wParam, g_current.lParam); }
+LRESULT CWnd::Default() { return g_current ? DefWindowProc(g_current->message, g_current->wparam, g_current->lparam) : 0; }
 
-void CWnd::WindowGone(CWnd* wnd) {
+void CWnd::AfxWindowGone(CWnd* wnd) {
   wnd->Detach();
   if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == wnd) {
     app->m_pMainWnd = nullptr;
@@ -134,14 +159,25 @@ void CWnd::WindowGone(CWnd* wnd) {
   wnd->PostNcDestroy();
 }
 
+namespace {
+
+// WM_DESTROY, a window's last message here: after it the object lets go.
+[[gnu::noinline]] LRESULT LastMessage(CWnd* wnd, HWND hwnd, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = wnd->WindowProc(WM_DESTROY, wparam, lparam);
+  if (RoutedObject(hwnd) == wnd) CWnd::AfxWindowGone(wnd);
+  return result;
+}
+
+}  // namespace
+
 LRESULT CALLBACK CWnd::AfxWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  CWnd* wnd = WindowMap().Permanent(hwnd);
+  CWnd* wnd = RoutedObject(hwnd);
   if (!wnd) return ::DefWindowProcW(hwnd, message, wparam, lparam);
-  MSG outer = g_current;
-  g_current = MSG{hwnd, message, wparam, lparam, 0, {}};
-  LRESULT result = wnd->WindowProc(message, wparam, lparam);
-  // WM_DESTROY is a window's last message here.
-  if (message == WM_DESTROY && WindowMap().Permanent(hwnd) == wnd) WindowGone(wnd);
+  const CurrentMessage* outer = g_current;
+  const CurrentMessage current{message, wparam, lparam};
+  g_current = &current;
+  LRESULT result =
+      message == WM_DESTROY ? LastMessage(wnd, hwnd, wparam, lparam) : wnd->WindowProc(message, wparam, lparam);
   g_current = outer;
   return result;
 }

@@ -12,20 +12,11 @@ template <class Handle, class Object>
 class HandleMap {
  public:
   Object* Permanent(Handle h) const {
-    // Every message a window gets asks this: the last answer is kept.
-    if (h == last_handle_ && h) return last_object_;
     auto it = permanent_.find(h);
-    Object* found = it == permanent_.end() ? nullptr : it->second;
-    last_handle_ = h;
-    last_object_ = found;
-    return found;
+    return it == permanent_.end() ? nullptr : it->second;
   }
-  bool SetPermanent(Handle h, Object* object) {
-    last_handle_ = Handle{};
-    return permanent_.emplace(h, object).second;
-  }
+  bool SetPermanent(Handle h, Object* object) { return permanent_.emplace(h, object).second; }
   void RemovePermanent(Handle h, const Object* object) {
-    last_handle_ = Handle{};
     auto it = permanent_.find(h);
     if (it != permanent_.end() && it->second == object) permanent_.erase(it);
   }
@@ -74,8 +65,6 @@ class HandleMap {
  private:
   std::unordered_map<Handle, Object*> permanent_;
   std::unordered_map<Handle, Object*> temporary_;
-  mutable Handle last_handle_{};
-  mutable Object* last_object_ = nullptr;
 };
 
 }  // namespace afx_detail

@@ -1,4 +1,5 @@
-// The three handle maps of the class library: windows, DCs and drawing objects.
+// The three handle maps of the class library: windows, DCs and drawing objects. Never
+// destroyed: global objects of a program may still use them while it exits.
 #pragma once
 
 #include "classlib/cdc.h"
@@ -8,8 +9,19 @@
 
 namespace afx_detail {
 
-HandleMap<HWND, CWnd>& WindowMap();
-HandleMap<HDC, CDC>& DcMap();
-HandleMap<HGDIOBJ, CGdiObject>& GdiMap();
+inline HandleMap<HWND, CWnd>& WindowMap() {
+  static auto& m = *new HandleMap<HWND, CWnd>;
+  return m;
+}
+
+inline HandleMap<HDC, CDC>& DcMap() {
+  static auto& m = *new HandleMap<HDC, CDC>;
+  return m;
+}
+
+inline HandleMap<HGDIOBJ, CGdiObject>& GdiMap() {
+  static auto& m = *new HandleMap<HGDIOBJ, CGdiObject>;
+  return m;
+}
 
 }  // namespace afx_detail

@@ -39,8 +39,9 @@ class CWnd : public CCmdTarget {
   // goes no further.
   virtual BOOL PreTranslateMessage(MSG* msg);
   virtual LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam);
-  // TRUE when the message map took the message, its result in *result.
-  virtual BOOL OnWndMsg(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
+  // TRUE when the message map took the message, its result in *result. Not virtual: every
+  // message of every routed window comes this way, and WindowProc is the place to step in.
+  BOOL OnWndMsg(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wparam, LPARAM lparam);
   virtual BOOL OnCommand(WPARAM wparam, LPARAM lparam);
   virtual BOOL OnNotify(WPARAM wparam, LPARAM lparam, LRESULT* result);
@@ -107,14 +108,12 @@ class CWnd : public CCmdTarget {
 
   // The window procedure of every window an object routes.
   static LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  // After WM_DESTROY: the object lets go of its window (and is told so by PostNcDestroy).
+  static void AfxWindowGone(CWnd* wnd);
 
  protected:
   // The window's procedure before SubclassWindow, where unhandled messages go.
   WNDPROC m_pfnSuper = nullptr;
 
   DECLARE_MESSAGE_MAP()
-
- private:
-  // After WM_DESTROY: the object lets go of its window.
-  static void WindowGone(CWnd* wnd);
 };

@@ -13,6 +13,9 @@
 
 #include <ce/ce.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "classlib/geometry.h"
 
 #define afx_msg
@@ -36,6 +39,25 @@ struct AFX_MSGMAP {
   const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
+namespace afx_detail {
+
+// Plain messages are looked up once per table and message: a small table of the answers
+// (none included) serves every message after.
+struct EntryCacheSlot {
+  const AFX_MSGMAP* map = nullptr;
+  UINT message = 0;
+  const AFX_MSGMAP_ENTRY* entry = nullptr;
+};
+constexpr std::size_t kEntryCacheSize = 512;
+inline EntryCacheSlot g_entry_cache[kEntryCacheSize];
+
+inline EntryCacheSlot& CacheSlotOf(const AFX_MSGMAP* map, UINT message) {
+  auto key = reinterpret_cast<std::uintptr_t>(map);
+  return g_entry_cache[((key >> 4) ^ message) % kEntryCacheSize];
+}
+
+}  // namespace afx_detail
+
 // What handles messages: it has a message map.
 class CCmdTarget {
  public:
@@ -54,6 +76,16 @@ class CCmdTarget {
   // The first entry for the message (for WM_COMMAND and WM_NOTIFY also its code and id) in
   // the table chain that starts at `map`, or null.
   static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id);
+  // The same for a message that is neither WM_COMMAND nor WM_NOTIFY, answered from the cache.
+  static const AFX_MSGMAP_ENTRY* FindPlainEntry(const AFX_MSGMAP* map, UINT message) {
+    afx_detail::EntryCacheSlot& slot = afx_detail::CacheSlotOf(map, message);
+    if (slot.map == map && slot.message == message && map) return slot.entry;
+    return FillCacheSlot(slot, map, message);
+  }
+
+ private:
+  static const AFX_MSGMAP_ENTRY* FillCacheSlot(afx_detail::EntryCacheSlot& slot, const AFX_MSGMAP* map,
+                                               UINT message);
 };
 
 #define DECLARE_MESSAGE_MAP()                                 \
