@@ -43,7 +43,8 @@ function(devsim_program name)
 endfunction()
 
 # Compiles a resource script (the platform's .rc form) into a source of the target, read by
-# FindResourceW and the Load* calls. The script's #include files and pictures are found beside
+# FindResourceW and the Load* calls. The target is the program's executable (or a test's):
+# the runtime refers to the resources weakly, so a copy inside a library would not be linked. The script's #include files and pictures are found beside
 # it, then in the INCLUDES folders. PICTURES names a generator program of the project, run
 # before the script is compiled with the folder it is to write the script's pictures into
 # (.bmp, .ico); that folder is searched too. A faulty script fails the build with the file,

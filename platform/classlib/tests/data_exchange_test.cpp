@@ -66,6 +66,17 @@ TEST_F(DataExchangeTest, InitFillsTheControlsAndSavingReadsThemBack) {
   EXPECT_EQ(TextOf(kNumberId), u"2147483647");
 }
 
+TEST_F(DataExchangeTest, TheDialogsFontIsItsTemplatesAtTheScreensResolution) {
+  ASSERT_TRUE(dialog_.Create(200));
+  CFont* font = dialog_.GetFont();
+  ASSERT_NE(font, nullptr);
+  LOGFONTW lf{};
+  ASSERT_TRUE(font->GetLogFont(&lf));
+  // "System" 8: 8 points at 96 pixels per inch are 10.67, a character height of 11.
+  EXPECT_EQ(lf.lfHeight, -11);
+  EXPECT_EQ(std::u16string(lf.lfFaceName), u"System");
+}
+
 TEST_F(DataExchangeTest, ABoundControlsMessagesGoThroughItsObjectFirst) {
   ASSERT_TRUE(dialog_.Create(200));
   HWND control = GetDlgItem(dialog_.m_hWnd, kBoundId);

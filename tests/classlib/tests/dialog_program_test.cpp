@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "probe_device.h"
+#include "protocol/screen_layout.h"
 
 namespace classlib_scenario {
 namespace {
@@ -76,8 +77,8 @@ TEST_P(NestedDialogTest, ItTakesTheDialogKeysWhileTheOwnersTimerTicks) {
   EXPECT_TRUE(nested->foreground);
   EXPECT_FALSE(page->enabled);
   // DS_CENTER: the middle of the screen.
-  EXPECT_NEAR((nested->left + nested->right) / 2, 400, 1);
-  EXPECT_NEAR((nested->top + nested->bottom) / 2, 240, 1);
+  EXPECT_NEAR((nested->left + nested->right) / 2, devsim::screen::kWidth / 2, 1);
+  EXPECT_NEAR((nested->top + nested->bottom) / 2, devsim::screen::kHeight / 2, 1);
   // The disabled owner takes no pen, but its timer goes on.
   auto tap = device_.Tap(page->left + 5, page->top + 5);
   ASSERT_TRUE(tap);
