@@ -30,7 +30,10 @@ CWnd* g_last_wnd = nullptr;
 
 CWnd* RoutedObject(HWND hwnd) { return hwnd == g_last_hwnd ? g_last_wnd : LookUpRoutedObject(hwnd); }
 
-void ForgetRoutedObject() { g_last_hwnd = nullptr; }
+void ForgetRoutedObject() {
+  g_last_hwnd = nullptr;
+  g_last_wnd = nullptr;
+}
 
 }  // namespace
 
