@@ -164,25 +164,34 @@ void CWnd::AfxWindowGone(CWnd* wnd) {
 
 namespace {
 
-// WM_DESTROY, a window's last message here: after it the object lets go.
-[[gnu::noinline]] LRESULT LastMessage(CWnd* wnd, HWND hwnd, WPARAM wparam, LPARAM lparam) {
-  LRESULT result = wnd->WindowProc(WM_DESTROY, wparam, lparam);
-  if (RoutedObject(hwnd) == wnd) CWnd::AfxWindowGone(wnd);
+// A message to the window whose object is known: the object's WindowProc, with the message
+// kept for Default meanwhile.
+LRESULT Dispatch(CWnd* wnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  const CurrentMessage* outer = g_current;
+  const CurrentMessage current{message, wparam, lparam};
+  g_current = &current;
+  LRESULT result = wnd->WindowProc(message, wparam, lparam);
+  g_current = outer;
+  return result;
+}
+
+// Any other message: the window's object looked up (there may be none), and after WM_DESTROY,
+// a window's last message here, the object's letting go.
+[[gnu::noinline]] LRESULT DispatchLookingUp(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  CWnd* wnd = RoutedObject(hwnd);
+  if (!wnd) return ::DefWindowProcW(hwnd, message, wparam, lparam);
+  LRESULT result = Dispatch(wnd, message, wparam, lparam);
+  if (message == WM_DESTROY && RoutedObject(hwnd) == wnd) CWnd::AfxWindowGone(wnd);
   return result;
 }
 
 }  // namespace
 
 LRESULT CALLBACK CWnd::AfxWndProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  CWnd* wnd = RoutedObject(hwnd);
-  if (!wnd) return ::DefWindowProcW(hwnd, message, wparam, lparam);
-  const CurrentMessage* outer = g_current;
-  const CurrentMessage current{message, wparam, lparam};
-  g_current = &current;
-  LRESULT result =
-      message == WM_DESTROY ? LastMessage(wnd, hwnd, wparam, lparam) : wnd->WindowProc(message, wparam, lparam);
-  g_current = outer;
-  return result;
+  // The usual case first: another message to the window of the last one.
+  if (hwnd != g_last_hwnd || !g_last_wnd || message == WM_DESTROY)
+    return DispatchLookingUp(hwnd, message, wparam, lparam);
+  return Dispatch(g_last_wnd, message, wparam, lparam);
 }
 
 BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* msg) {

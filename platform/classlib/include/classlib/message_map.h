@@ -37,6 +37,9 @@ struct AFX_MSGMAP_ENTRY {
 struct AFX_MSGMAP {
   const AFX_MSGMAP* (*pfnGetBaseMap)();  // null for the last table
   const AFX_MSGMAP_ENTRY* lpEntries;
+  // The last plain message looked up in the chain from this table, and its entry (or none).
+  mutable UINT nLastMessage = 0;
+  mutable const AFX_MSGMAP_ENTRY* lpLastEntry = nullptr;
 };
 
 namespace afx_detail {
@@ -76,11 +79,16 @@ class CCmdTarget {
   // The first entry for the message (for WM_COMMAND and WM_NOTIFY also its code and id) in
   // the table chain that starts at `map`, or null.
   static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id);
-  // The same for a message that is neither WM_COMMAND nor WM_NOTIFY, answered from the cache.
+  // The same for a message that is neither WM_COMMAND nor WM_NOTIFY, answered from the
+  // table's last answer or the cache.
   static const AFX_MSGMAP_ENTRY* FindPlainEntry(const AFX_MSGMAP* map, UINT message) {
+    if (map->nLastMessage == message) return map->lpLastEntry;
     afx_detail::EntryCacheSlot& slot = afx_detail::CacheSlotOf(map, message);
-    if (slot.map == map && slot.message == message && map) return slot.entry;
-    return FillCacheSlot(slot, map, message);
+    const AFX_MSGMAP_ENTRY* entry =
+        slot.map == map && slot.message == message ? slot.entry : FillCacheSlot(slot, map, message);
+    map->nLastMessage = message;
+    map->lpLastEntry = entry;
+    return entry;
   }
 
  private:
