@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gdi/font_face.h"
+#include "gdi/pixel_format.h"
 #include "gdi/screen_target.h"
 
 #include <cstring>
@@ -153,6 +154,39 @@ void BM_FramebufferMemcpy(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight * 4);
 }
 
+// Rows of a 24-bit skin turned into screen rows, against copying the same bytes: one
+// iteration is every row of an 800 x 480 picture.
+struct SkinRows {
+  std::vector<std::uint8_t> skin = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight * 3);
+  std::vector<std::uint32_t> screen = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
+  SkinRows() {
+    for (std::size_t i = 0; i < skin.size(); ++i) skin[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+  }
+};
+
+void BM_SkinRowsToXrgb(benchmark::State& state) {
+  static SkinRows rows;
+  for (auto _ : state) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      ce::gdi::RowToXrgb(ce::gdi::PixelFormat::kBgr24, rows.skin.data() + y * kScreenWidth * 3,
+                         rows.screen.data() + y * kScreenWidth, kScreenWidth);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kScreenHeight);
+}
+
+void BM_SkinRowsMemcpy(benchmark::State& state) {
+  static SkinRows rows;
+  for (auto _ : state) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      std::memcpy(rows.screen.data() + y * kScreenWidth, rows.skin.data() + y * kScreenWidth * 3, kScreenWidth * 3);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kScreenHeight);
+}
+
 BENCHMARK(BM_CaptionCached);
 BENCHMARK(BM_CaptionThroughFreeType);
 BENCHMARK(BM_CaptionWithItsOwnFont);
@@ -162,5 +196,7 @@ BENCHMARK(BM_StonePair);
 BENCHMARK(BM_FullScreenBlitToWindow);
 BENCHMARK(BM_FullScreenBlitToWholeScreenDc);
 BENCHMARK(BM_FramebufferMemcpy);
+BENCHMARK(BM_SkinRowsToXrgb);
+BENCHMARK(BM_SkinRowsMemcpy);
 
 }  // namespace
