@@ -140,6 +140,14 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
     });
     return TRUE;
   }
+  // Skins onto the screen: converted straight into the destination, with a clear top byte.
+  if (rop.code == DecodeRop(SRCCOPY).code && format == PixelFormat::kXrgb32) {
+    ForEachSpan(t, rect, [&](int row, int x0, int x1) {
+      RowToXrgb(src.surface.format, src.surface.At(x0 + ox, row + oy),
+                reinterpret_cast<std::uint32_t*>(t.surface.At(x0, row)), x1 - x0);
+    });
+    return TRUE;
+  }
   ForEachSpan(t, rect, [&](int row, int x0, int x1) {
     const int n = x1 - x0;
     const std::uint8_t* s = rop.uses_source ? SourceRow(src.surface, x0 + ox, row + oy, format, n) : nullptr;

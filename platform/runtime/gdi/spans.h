@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gdi/dc.h"
+#include "gdi/pixel_rows_x86.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -41,6 +42,7 @@ inline bool OwnerBlockIs(const std::uint32_t* p, std::uint32_t window, bool ours
 
 // The first x in [x, end) whose owner is not (ours true) or is (ours false) `window`; end if none.
 inline int SkipOwners(const std::uint32_t* o, int x, int end, std::uint32_t window, bool ours) {
+  if (int fast = simd::SkipOwners(o, x, end, window, ours); fast >= 0) return fast;
   while (x + 16 <= end && OwnerBlockIs(o + x, window, ours)) x += 16;
   while (x < end && (o[x] == window) == ours) ++x;
   return x;

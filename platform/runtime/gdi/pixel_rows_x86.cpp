@@ -1,0 +1,106 @@
+#include "gdi/pixel_rows_x86.h"
+
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace ce::gdi::simd {
+
+#if defined(__x86_64__)
+namespace {
+
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+
+// Eight pixels from exactly 24 bytes: the low lane takes pixels 0-3 from bytes 0-11, the high
+// lane pixels 4-7 from bytes 12-23 (loaded from byte 8, so nothing past the pixels is read).
+__attribute__((target("avx2"))) inline __m256i EightBgr(const std::uint8_t* p, __m256i shuffle) {
+  const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+  return _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), shuffle);
+}
+
+__attribute__((target("avx2"))) void Bgr24ToXrgbAvx2(const std::uint8_t* src, std::uint32_t* out, int n) {
+  constexpr char Z = static_cast<char>(0x80);  // a zero byte
+  const __m256i shuffle = _mm256_setr_epi8(0, 1, 2, Z, 3, 4, 5, Z, 6, 7, 8, Z, 9, 10, 11, Z,   //
+                                           4, 5, 6, Z, 7, 8, 9, Z, 10, 11, 12, Z, 13, 14, 15, Z);
+  int i = 0;
+  for (; i + 32 <= n; i += 32) {
+    const std::uint8_t* p = src + 3 * i;
+    __m256i a = EightBgr(p, shuffle), b = EightBgr(p + 24, shuffle);
+    __m256i c = EightBgr(p + 48, shuffle), d = EightBgr(p + 72, shuffle);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), a);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), b);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16), c);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 24), d);
+  }
+  for (; i + 8 <= n; i += 8) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), EightBgr(src + 3 * i, shuffle));
+  }
+  for (; i < n; ++i) {
+    const std::uint8_t* p = src + 3 * i;
+    out[i] = p[0] | (p[1] << 8) | (static_cast<std::uint32_t>(p[2]) << 16);
+  }
+}
+
+__attribute__((target("avx2"))) void CopyXrgbMaskedAvx2(const std::uint8_t* src, std::uint32_t* out, int n) {
+  const __m256i keep = _mm256_set1_epi32(0x00FFFFFF);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i + 32));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_and_si256(a, keep));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), _mm256_and_si256(b, keep));
+  }
+  for (; i < n; ++i) {
+    std::uint32_t v;
+    std::memcpy(&v, src + 4 * i, 4);
+    out[i] = v & 0x00FFFFFF;
+  }
+}
+
+__attribute__((target("avx2"))) int SkipOwnersAvx2(const std::uint32_t* o, int x, int end, std::uint32_t window,
+                                                   bool ours) {
+  const __m256i w = _mm256_set1_epi32(static_cast<int>(window));
+  // Lanes that end the run: owners that differ from the window (ours) or equal it (not ours).
+  const unsigned flip = ours ? 0xFFFFFFFFu : 0u;
+  for (; x + 16 <= end; x += 16) {
+    __m256i a = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o + x)), w);
+    __m256i b = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o + x + 8)), w);
+    const unsigned mask = (static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(a))) |
+                           static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(b))) << 8) ^
+                          (flip & 0xFFFFu);
+    if (mask) return x + __builtin_ctz(mask);
+  }
+  while (x < end && (o[x] == window) == ours) ++x;
+  return x;
+}
+
+}  // namespace
+
+bool Bgr24ToXrgb(const std::uint8_t* src, std::uint32_t* out, int n) {
+  if (!kAvx2) return false;
+  Bgr24ToXrgbAvx2(src, out, n);
+  return true;
+}
+
+bool CopyXrgbMasked(const std::uint8_t* src, std::uint32_t* out, int n) {
+  if (!kAvx2) return false;
+  CopyXrgbMaskedAvx2(src, out, n);
+  return true;
+}
+
+int SkipOwners(const std::uint32_t* owners, int x, int end, std::uint32_t window, bool ours) {
+  return kAvx2 ? SkipOwnersAvx2(owners, x, end, window, ours) : -1;
+}
+
+#else
+
+bool Bgr24ToXrgb(const std::uint8_t*, std::uint32_t*, int) { return false; }
+bool CopyXrgbMasked(const std::uint8_t*, std::uint32_t*, int) { return false; }
+int SkipOwners(const std::uint32_t*, int, int, std::uint32_t, bool) { return -1; }
+
+#endif
+
+}  // namespace ce::gdi::simd

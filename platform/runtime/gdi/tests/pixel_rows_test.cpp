@@ -1,0 +1,58 @@
+// The row conversions and the owner scan that page copies run through, at every length and
+// boundary position that their wide steps and their tails meet.
+#include <ce/gdi.h>
+
+#include <gtest/gtest.h>
+
+#include "gdi/pixel_format.h"
+#include "gdi/screen_target.h"
+#include "gdi_fixture.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using ce::gdi::PixelFormat;
+
+TEST(PixelRows, EveryLengthConvertsLikeOnePixelAtATime) {
+  for (PixelFormat f : {PixelFormat::kBgr24, PixelFormat::kXrgb32, PixelFormat::kRgb555, PixelFormat::kRgb565}) {
+    const int bytes = ce::gdi::BytesPerPixel(f);
+    for (int n = 0; n <= 70; ++n) {
+      // Exactly the row's bytes, so that a read past its end is a heap overflow.
+      std::vector<std::uint8_t> row(static_cast<std::size_t>(n) * bytes);
+      for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>(i * 37 + n);
+      std::vector<std::uint32_t> out(n + 1, 0xDEADBEEF);
+      ce::gdi::RowToXrgb(f, row.data(), out.data(), n);
+      for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(out[i], ce::gdi::ReadXrgb(f, row.data() + i * bytes)) << bytes * 8 << " bits, n=" << n << " i=" << i;
+      }
+      EXPECT_EQ(out[n], 0xDEADBEEFu) << "written past the row, n=" << n;
+    }
+  }
+}
+
+// One window's run on a screen row starts and ends at each position of a wide step.
+TEST(PixelRows, WindowCopyStopsExactlyAtOtherWindowsPixels) {
+  gdi_test::TestScreen screen;
+  gdi_test::Dib white(800, 1, 32);
+  white.Fill(RGB(255, 255, 255));
+  ce::gdi::ScreenTarget target;
+  target.window = 5;
+  for (int start = 0; start < 40; ++start) {
+    for (int length : {1, 7, 8, 15, 16, 17, 33, 700}) {
+      std::fill(screen.pixels.begin(), screen.pixels.begin() + 800, 0u);
+      std::fill(screen.owner.begin(), screen.owner.begin() + 800, 9u);
+      screen.Own({start, 0, std::min(start + length, 800), 1}, 5);
+      HDC dc = ce::gdi::CreateScreenDC(target);
+      ASSERT_TRUE(BitBlt(dc, 0, 0, 800, 1, white.dc, 0, 0, SRCCOPY));
+      ce::gdi::DeleteScreenDC(dc);
+      for (int x = 0; x < 800; ++x) {
+        const bool ours = x >= start && x < start + length;
+        ASSERT_EQ(screen.Pixel(x, 0), ours ? 0xFFFFFFu : 0u) << "run " << start << "+" << length << " x=" << x;
+      }
+    }
+  }
+}
+
+}  // namespace
