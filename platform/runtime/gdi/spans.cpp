@@ -10,6 +10,7 @@ bool GetDrawTarget(DcObject* dc, DrawTarget* out) {
   out->window = dc->window();
   out->owner = dc->screen ? GetScreen().owner : nullptr;
   if (!out->owner) out->window = 0;
+  out->deferred = dc->screen ? nullptr : dc->bitmap->deferred();
   return true;
 }
 
@@ -21,6 +22,12 @@ bool Visible(const DrawTarget& t, int x, int y) {
     }
   }
   return false;
+}
+
+std::uint8_t* VisiblePixel(const DrawTarget& t, int x, int y) {
+  if (x < 0 || y < 0 || x >= t.surface.width || y >= t.surface.height || !Visible(t, x, y)) return nullptr;
+  if (t.deferred) t.deferred->Materialize(y, x, x + 1);
+  return t.surface.At(x, y);
 }
 
 std::uint8_t* Scratch(int slot, std::size_t bytes) {

@@ -18,6 +18,7 @@ struct DrawTarget {
   const std::vector<RECT>* clip = nullptr;  // surface coordinates, banded
   std::uint32_t window = 0;                 // 0: no owner check
   const std::uint32_t* owner = nullptr;     // kScreenWidth per row
+  DeferredPixels* deferred = nullptr;       // a compatible bitmap's tiles not in memory yet
 };
 
 // False when the DC has nowhere to draw (no surface memory).
@@ -52,6 +53,8 @@ inline int SkipOwners(const std::uint32_t* o, int x, int end, std::uint32_t wind
 template <class Fn>
 void ForEachSpanInRun(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
   if (!t.window) {
+    // Whatever a span is used for, its pixels are in memory first.
+    if (t.deferred) t.deferred->Materialize(y, x0, x1);
     fn(y, x0, x1);
     return;
   }
@@ -89,6 +92,8 @@ void ForEachSpanOnRow(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
 
 // Whether surface pixel (x, y) is visible to the DC.
 bool Visible(const DrawTarget& t, int x, int y);
+// The memory of surface pixel (x, y), in memory, when it is visible to the DC; nullptr if not.
+std::uint8_t* VisiblePixel(const DrawTarget& t, int x, int y);
 
 // A reusable scratch row of at least `bytes` bytes, aligned for 32-bit pixels; slot tells
 // concurrent uses within one operation apart.
