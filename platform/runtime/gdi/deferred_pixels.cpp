@@ -5,7 +5,22 @@
 
 namespace ce::gdi {
 namespace {
+
 bool g_put_off = true;
+
+// The end of the run of states equal to states[from] within [from, to), eight at a time.
+int RunEnd(const std::uint8_t* states, int from, int to) {
+  const std::uint64_t same = 0x0101010101010101ull * states[from];
+  int end = from + 1;
+  for (; end + 8 <= to; end += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, states + end, 8);
+    if (word != same) break;
+  }
+  while (end < to && states[end] == states[from]) ++end;
+  return end;
+}
+
 }  // namespace
 
 void SetCopiesPutOff(bool enabled) { g_put_off = enabled; }
@@ -133,26 +148,24 @@ std::uint8_t DeferredPixels::EntryFor(const std::shared_ptr<const Snapshot>& sna
   return static_cast<std::uint8_t>(free + 1);
 }
 
-template <class StateOf>
-void DeferredPixels::Retile(const RECT& tiles, StateOf&& state_of) {
-  const int c0 = tiles.left / kTileWidth, c1 = (tiles.right + kTileWidth - 1) / kTileWidth;
-  const int r0 = tiles.top / kTileHeight, r1 = (tiles.bottom + kTileHeight - 1) / kTileHeight;
-  // Counted first and settled after, so that an entry that keeps some tiles is never let go.
-  int before[kEntries + 1] = {}, after[kEntries + 1] = {};
-  for (int row = r0; row < r1; ++row) {
-    std::uint8_t* states = &tiles_[static_cast<std::size_t>(row) * columns_];
-    for (int column = c0; column < c1; ++column) {
-      ++before[states[column]];
-      states[column] = state_of(column, row, states[column]);
-      ++after[states[column]];
-    }
+void DeferredPixels::Assign(int row, int c0, int c1, std::uint8_t state, Counts* counts) {
+  std::uint8_t* states = &tiles_[static_cast<std::size_t>(row) * columns_];
+  for (int c = c0; c < c1;) {
+    const int end = RunEnd(states, c, c1);
+    counts->before[states[c]] += end - c;
+    c = end;
   }
+  std::memset(states + c0, state, static_cast<std::size_t>(c1 - c0));
+  counts->after[state] += c1 - c0;
+}
+
+void DeferredPixels::Settle(const Counts& counts) {
   for (int k = 1; k <= kEntries; ++k) {
     Entry& e = entries_[k - 1];
-    e.tiles += after[k] - before[k];
+    e.tiles += counts.after[k] - counts.before[k];
     if (e.tiles == 0) e = Entry{};
   }
-  pending_ += before[kInMemory] - after[kInMemory];
+  pending_ += counts.before[kInMemory] - counts.after[kInMemory];
 }
 
 void DeferredPixels::CopyTile(int column, int row, const DeferredPixels* from, const Surface* snapshot, int dx,
@@ -172,11 +185,28 @@ void DeferredPixels::CopyTile(int column, int row, const DeferredPixels* from, c
 
 void DeferredPixels::Defer(const RECT& tiles, const std::shared_ptr<const Snapshot>& snapshot, int dx, int dy) {
   const std::uint8_t state = EntryFor(snapshot, 0, dx, dy);
-  Retile(tiles, [&](int column, int row, std::uint8_t) {
-    // With no entry left for another source, the tile is copied now.
-    if (state == kInMemory) CopyTile(column, row, nullptr, &snapshot->surface, dx, dy);
-    return state;
-  });
+  const int c0 = tiles.left / kTileWidth, c1 = (tiles.right + kTileWidth - 1) / kTileWidth;
+  Counts counts;
+  for (int row = tiles.top / kTileHeight; row * kTileHeight < tiles.bottom; ++row) {
+    Assign(row, c0, c1, state, &counts);
+    // With no entry left for another source, the tiles are copied now.
+    for (int column = c0; state == kInMemory && column < c1; ++column) {
+      CopyTile(column, row, nullptr, &snapshot->surface, dx, dy);
+    }
+  }
+  Settle(counts);
+}
+
+std::uint8_t DeferredPixels::SingleState(const RECT& r, int dx, int dy) const {
+  const int c0 = (r.left + dx) / kTileWidth, c1 = (r.right - 1 + dx) / kTileWidth;
+  const int r0 = (r.top + dy) / kTileHeight, r1 = (r.bottom - 1 + dy) / kTileHeight;
+  const std::uint8_t first = tiles_[static_cast<std::size_t>(r0) * columns_ + c0];
+  for (int row = r0; row <= r1; ++row) {
+    for (int column = c0; column <= c1; ++column) {
+      if (tiles_[static_cast<std::size_t>(row) * columns_ + column] != first) return kInMemory;
+    }
+  }
+  return first;
 }
 
 void DeferredPixels::Defer(const RECT& tiles, const DeferredPixels& from, int dx, int dy) {
@@ -184,6 +214,7 @@ void DeferredPixels::Defer(const RECT& tiles, const DeferredPixels& from, int dx
   std::uint8_t mapped[kEntries + 1] = {};
   bool known[kEntries + 1] = {};
   auto map = [&](std::uint8_t source) {
+    if (source == kInMemory) return kInMemory;
     if (!known[source]) {
       const Entry& e = from.entries_[source - 1];
       mapped[source] = EntryFor(e.snapshot, e.colour, e.dx + dx, e.dy + dy);
@@ -191,22 +222,23 @@ void DeferredPixels::Defer(const RECT& tiles, const DeferredPixels& from, int dx
     }
     return mapped[source];
   };
-  Retile(tiles, [&](int column, int row, std::uint8_t) {
-    const RECT r = TileRect(column, row);
-    // The source tiles under this one: pending with a single source, or not.
-    const int c0 = (r.left + dx) / kTileWidth, c1 = (r.right - 1 + dx) / kTileWidth;
-    const int r0 = (r.top + dy) / kTileHeight, r1 = (r.bottom - 1 + dy) / kTileHeight;
-    const std::uint8_t first = from.tiles_[static_cast<std::size_t>(r0) * from.columns_ + c0];
-    bool single = first != kInMemory;
-    for (int sr = r0; single && sr <= r1; ++sr) {
-      for (int sc = c0; single && sc <= c1; ++sc) {
-        single = from.tiles_[static_cast<std::size_t>(sr) * from.columns_ + sc] == first;
-      }
+  // On the tile grid each tile lies on exactly one of the source's, and runs of them share a state.
+  const bool aligned = dx % kTileWidth == 0 && dy % kTileHeight == 0;
+  const int c0 = tiles.left / kTileWidth, c1 = (tiles.right + kTileWidth - 1) / kTileWidth;
+  Counts counts;
+  for (int row = tiles.top / kTileHeight; row * kTileHeight < tiles.bottom; ++row) {
+    const std::uint8_t* under =
+        aligned ? &from.tiles_[static_cast<std::size_t>(row + dy / kTileHeight) * from.columns_ + dx / kTileWidth] : nullptr;
+    for (int column = c0; column < c1;) {
+      const std::uint8_t source = aligned ? under[column] : from.SingleState(TileRect(column, row), dx, dy);
+      const int end = aligned ? RunEnd(under, column, c1) : column + 1;
+      const std::uint8_t state = map(source);
+      Assign(row, column, end, state, &counts);
+      for (; state == kInMemory && column < end; ++column) CopyTile(column, row, &from, nullptr, dx, dy);
+      column = end;
     }
-    const std::uint8_t state = single ? map(first) : kInMemory;
-    if (state == kInMemory) CopyTile(column, row, &from, nullptr, dx, dy);
-    return state;
-  });
+  }
+  Settle(counts);
 }
 
 }  // namespace ce::gdi

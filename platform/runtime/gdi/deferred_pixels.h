@@ -91,9 +91,17 @@ class DeferredPixels {
   // when none can be had.
   std::uint8_t EntryFor(const std::shared_ptr<const Snapshot>& snapshot, std::uint32_t colour, int dx, int dy);
   void SetTile(int column, int row, std::uint8_t state);
-  // Gives each tile of `tiles` the state state_of(column, row, old state) returns.
-  template <class StateOf>
-  void Retile(const RECT& tiles, StateOf&& state_of);
+  // How many tiles had and got each state while tiles are given new ones.
+  struct Counts {
+    int before[kEntries + 1] = {};
+    int after[kEntries + 1] = {};
+  };
+  // Tiles [c0, c1) of a tile row get `state`; the entries' counts follow in Settle, so that an
+  // entry that keeps some tiles is never let go on the way.
+  void Assign(int row, int c0, int c1, std::uint8_t state, Counts* counts);
+  void Settle(const Counts& counts);
+  // The state of the tiles under `r` moved by (dx, dy) when they all share one; kInMemory if not.
+  std::uint8_t SingleState(const RECT& r, int dx, int dy) const;
   // Copies a tile now from another bitmap's pixels, or a snapshot's, at (x + dx, y + dy).
   void CopyTile(int column, int row, const DeferredPixels* from, const Surface* snapshot, int dx, int dy);
   RECT TileRect(int column, int row) const;

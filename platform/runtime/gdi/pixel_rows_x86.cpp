@@ -60,18 +60,71 @@ __attribute__((target("avx2"))) void CopyXrgbMaskedAvx2(const std::uint8_t* src,
   }
 }
 
+// Eight pixels blended; exact, as (x * 0x8081) >> 23 is x / 255 for every 16-bit x.
+__attribute__((target("avx2"))) inline __m256i BlendEight(__m256i d, __m256i a, __m256i colour) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255), round = _mm256_set1_epi16(127), div = _mm256_set1_epi16(-32639);
+  auto half = [&](__m256i dh, __m256i ah, __m256i ch) __attribute__((target("avx2"))) {
+    __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(ch, ah), _mm256_mullo_epi16(dh, _mm256_sub_epi16(full, ah)));
+    x = _mm256_add_epi16(x, round);
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, div), 7);
+  };
+  const __m256i lo = half(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(colour, zero));
+  const __m256i hi = half(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(colour, zero));
+  const __m256i blended = _mm256_and_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(0x00FFFFFF));
+  // Uncovered pixels stay as they were, top byte and all.
+  return _mm256_blendv_epi8(blended, d, _mm256_cmpeq_epi32(a, zero));
+}
+
+__attribute__((target("avx2"))) void BlendXrgbAvx2(std::uint8_t* dst, const std::uint8_t* coverage,
+                                                   std::uint32_t xrgb, int n) {
+  // Each pixel's coverage in all four of its bytes.
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3,  //
+                                          4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
+  const __m256i colour = _mm256_set1_epi32(static_cast<int>(xrgb));
+  for (int i = 0; i < n; i += 8) {
+    const int m = n - i < 8 ? n - i : 8;
+    std::uint64_t a8 = 0;
+    if (m == 8) {
+      std::memcpy(&a8, coverage + i, 8);
+    } else {
+      for (int k = 0; k < m; ++k) a8 |= static_cast<std::uint64_t>(coverage[i + k]) << (8 * k);
+    }
+    const __m256i a = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(a8)), spread);
+    auto* d = reinterpret_cast<int*>(dst + 4 * i);
+    if (m == 8) {
+      const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), BlendEight(px, a, colour));
+      continue;
+    }
+    // The last few pixels only: the lanes past them are neither read nor written.
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    _mm256_maskstore_epi32(d, lanes, BlendEight(_mm256_maskload_epi32(d, lanes), a, colour));
+  }
+}
+
+// Bit i set: owner i of the 16 at o ends the run, differing from the window (flip all ones) or
+// equal to it (flip 0).
+__attribute__((target("avx2"))) inline unsigned RunEnds(const std::uint32_t* o, __m256i window, unsigned flip) {
+  const __m256i a = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o)), window);
+  const __m256i b = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o + 8)), window);
+  return (static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(a))) |
+          static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(b))) << 8) ^
+         (flip & 0xFFFFu);
+}
+
 __attribute__((target("avx2"))) int SkipOwnersAvx2(const std::uint32_t* o, int x, int end, std::uint32_t window,
                                                    bool ours) {
   const __m256i w = _mm256_set1_epi32(static_cast<int>(window));
-  // Lanes that end the run: owners that differ from the window (ours) or equal it (not ours).
   const unsigned flip = ours ? 0xFFFFFFFFu : 0u;
   for (; x + 16 <= end; x += 16) {
-    __m256i a = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o + x)), w);
-    __m256i b = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o + x + 8)), w);
-    const unsigned mask = (static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(a))) |
-                           static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(b))) << 8) ^
-                          (flip & 0xFFFFu);
-    if (mask) return x + __builtin_ctz(mask);
+    if (const unsigned mask = RunEnds(o + x, w, flip)) return x + __builtin_ctz(mask);
+  }
+  if (x < end && end >= 16) {
+    // The last few owners through the block that ends with them; lanes before x do not count.
+    const int base = end - 16;
+    const unsigned mask = RunEnds(o + base, w, flip) & ~((1u << (x - base)) - 1);
+    return mask ? base + __builtin_ctz(mask) : end;
   }
   while (x < end && (o[x] == window) == ours) ++x;
   return x;
@@ -91,6 +144,12 @@ bool CopyXrgbMasked(const std::uint8_t* src, std::uint32_t* out, int n) {
   return true;
 }
 
+bool BlendXrgb(std::uint8_t* dst, const std::uint8_t* coverage, std::uint32_t xrgb, int n) {
+  if (!kAvx2) return false;
+  BlendXrgbAvx2(dst, coverage, xrgb, n);
+  return true;
+}
+
 int SkipOwners(const std::uint32_t* owners, int x, int end, std::uint32_t window, bool ours) {
   return kAvx2 ? SkipOwnersAvx2(owners, x, end, window, ours) : -1;
 }
@@ -99,6 +158,7 @@ int SkipOwners(const std::uint32_t* owners, int x, int end, std::uint32_t window
 
 bool Bgr24ToXrgb(const std::uint8_t*, std::uint32_t*, int) { return false; }
 bool CopyXrgbMasked(const std::uint8_t*, std::uint32_t*, int) { return false; }
+bool BlendXrgb(std::uint8_t*, const std::uint8_t*, std::uint32_t, int) { return false; }
 int SkipOwners(const std::uint32_t*, int, int, std::uint32_t, bool) { return -1; }
 
 #endif

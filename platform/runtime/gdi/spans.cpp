@@ -14,6 +14,17 @@ bool GetDrawTarget(DcObject* dc, DrawTarget* out) {
   return true;
 }
 
+bool OwnsAll(const DrawTarget& t, const RECT& rect) {
+  if (!t.window) return true;
+  const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, t.surface.width);
+  const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, t.surface.height);
+  for (int y = top; y < bottom && left < right; ++y) {
+    const std::uint32_t* o = t.owner + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+    if (SkipOwners(o, left, right, t.window, true) != right) return false;
+  }
+  return true;
+}
+
 bool Visible(const DrawTarget& t, int x, int y) {
   for (const RECT& c : *t.clip) {
     if (c.top > y) break;

@@ -90,6 +90,10 @@ void ForEachSpanOnRow(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
   }
 }
 
+// Whether the DC's window owns every pixel of `rect` (surface coordinates) that lies on the
+// surface; true for a DC that is not limited to a window's pixels.
+bool OwnsAll(const DrawTarget& t, const RECT& rect);
+
 // Whether surface pixel (x, y) is visible to the DC.
 bool Visible(const DrawTarget& t, int x, int y);
 // The memory of surface pixel (x, y), in memory, when it is visible to the DC; nullptr if not.

@@ -80,6 +80,12 @@ std::vector<std::u16string> Lines(TextLayout* layout, const std::u16string& text
   return lines;
 }
 
+RECT UnionOf(const RECT& a, const RECT& b) {
+  if (b.left >= b.right || b.top >= b.bottom) return a;
+  if (a.left >= a.right || a.top >= a.bottom) return b;
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 void DrawLine(const DrawTarget& t, DcObject* d, const std::vector<PlacedGlyph>& glyphs, int width,
               int x, int y, const RECT* clip, const TEXTMETRICW& tm) {
   if (d->bk_mode == OPAQUE) {
@@ -93,7 +99,16 @@ void DrawLine(const DrawTarget& t, DcObject* d, const std::vector<PlacedGlyph>& 
     FillSurfaceRect(t, box, XrgbFromColorref(d->bk_colour));
   }
   const std::uint32_t colour = XrgbFromColorref(d->text_colour);
-  for (const PlacedGlyph& g : glyphs) BlendGlyph(t, clip, *g.glyph, x + g.x, y + tm.tmAscent, colour);
+  // A line that lies wholly on the window's own pixels is blended without asking the owner map
+  // about each row of each glyph.
+  RECT ink{0, 0, 0, 0};
+  for (const PlacedGlyph& g : glyphs) {
+    const int gx = x + g.x + g.glyph->left, gy = y + tm.tmAscent - g.glyph->top;
+    ink = UnionOf(ink, RECT{gx, gy, gx + g.glyph->width, gy + g.glyph->rows});
+  }
+  DrawTarget own = t;
+  if (t.window && OwnsAll(t, ink)) own.window = 0;
+  for (const PlacedGlyph& g : glyphs) BlendGlyph(own, clip, *g.glyph, x + g.x, y + tm.tmAscent, colour);
 }
 
 }  // namespace

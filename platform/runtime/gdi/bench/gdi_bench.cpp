@@ -187,6 +187,48 @@ void BM_SkinRowsMemcpy(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kScreenHeight);
 }
 
+// One cell as the shell draws it: the whole page rendered into a fresh cache through a fresh
+// 800 x 480 bitmap, and the cell's rectangle copied from the cache to the window.
+void BM_CellThroughAFreshPageCache(benchmark::State& state) {
+  Setup& s = setup();
+  static struct Skin {
+    HBITMAP bitmap = nullptr;
+    Skin() {
+      BITMAPINFO info{};
+      info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+      info.bmiHeader.biWidth = kScreenWidth;
+      info.bmiHeader.biHeight = kScreenHeight;
+      info.bmiHeader.biPlanes = 1;
+      info.bmiHeader.biBitCount = 24;
+      void* bits = nullptr;
+      bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+      auto* p = static_cast<std::uint8_t*>(bits);
+      for (int i = 0; i < kScreenWidth * kScreenHeight * 3; ++i) p[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+    }
+  } skin;
+  for (auto _ : state) {
+    HDC cache = CreateCompatibleDC(s.window);
+    HBITMAP cache_bitmap = CreateCompatibleBitmap(s.window, kScreenWidth, kScreenHeight);
+    HGDIOBJ cache_before = SelectObject(cache, cache_bitmap);
+    HDC through = CreateCompatibleDC(s.window);
+    HBITMAP through_bitmap = CreateCompatibleBitmap(s.window, kScreenWidth, kScreenHeight);
+    HGDIOBJ through_before = SelectObject(through, through_bitmap);
+    HDC picture = CreateCompatibleDC(s.window);
+    HGDIOBJ picture_before = SelectObject(picture, skin.bitmap);
+    BitBlt(through, 0, 0, kScreenWidth, kScreenHeight, picture, 0, 0, SRCCOPY);
+    BitBlt(cache, 0, 0, kScreenWidth, kScreenHeight, through, 0, 0, SRCCOPY);
+    SelectObject(through, through_before);
+    SelectObject(picture, picture_before);
+    DeleteObject(through_bitmap);
+    DeleteDC(through);
+    DeleteDC(picture);
+    BitBlt(s.window, 330, 255, 140, 110, cache, 330, 255, SRCCOPY);
+    SelectObject(cache, cache_before);
+    DeleteDC(cache);
+    DeleteObject(cache_bitmap);
+  }
+}
+
 BENCHMARK(BM_CaptionCached);
 BENCHMARK(BM_CaptionThroughFreeType);
 BENCHMARK(BM_CaptionWithItsOwnFont);
@@ -197,6 +239,7 @@ BENCHMARK(BM_FullScreenBlitToWindow);
 BENCHMARK(BM_FullScreenBlitToWholeScreenDc);
 BENCHMARK(BM_FramebufferMemcpy);
 BENCHMARK(BM_SkinRowsToXrgb);
+BENCHMARK(BM_CellThroughAFreshPageCache);
 BENCHMARK(BM_SkinRowsMemcpy);
 
 }  // namespace

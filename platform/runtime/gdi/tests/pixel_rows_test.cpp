@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gdi/dc.h"
+#include "gdi/fill.h"
 #include "gdi/pixel_format.h"
 #include "gdi/screen_target.h"
 #include "gdi_fixture.h"
@@ -50,6 +52,38 @@ TEST(PixelRows, WindowCopyStopsExactlyAtOtherWindowsPixels) {
       for (int x = 0; x < 800; ++x) {
         const bool ours = x >= start && x < start + length;
         ASSERT_EQ(screen.Pixel(x, 0), ours ? 0xFFFFFFu : 0u) << "run " << start << "+" << length << " x=" << x;
+      }
+    }
+  }
+}
+
+// Text edges: every coverage over every pair of channel values, as (c * a + d * (255 - a) + 127)
+// / 255 per channel; an uncovered pixel keeps even a DIB section's top byte, a covered one loses it.
+TEST(PixelRows, GlyphBlendIsExactForEveryCoverageAndChannelValue) {
+  gdi_test::Dib row(256, 1, 32);
+  ce::gdi::Glyph glyph;
+  glyph.width = 256;
+  glyph.rows = 1;
+  for (int a = 0; a < 256; ++a) glyph.coverage.push_back(static_cast<std::uint8_t>(a));
+  ce::gdi::DrawTarget t;
+  ASSERT_TRUE(ce::gdi::GetDrawTarget(ce::gdi::LookupAs<ce::gdi::DcObject>(row.dc), &t));
+  auto channels = [](unsigned v) { return (v ^ 0x5A) << 16 | (255 - v) << 8 | v; };
+  auto blend = [](unsigned c, unsigned d, unsigned a) { return (c * a + d * (255 - a) + 127) / 255; };
+  for (unsigned c = 0; c < 256; ++c) {
+    for (unsigned d = 0; d < 256; ++d) {
+      const std::uint32_t before = 0xAB000000u | channels(d);
+      for (int x = 0; x < 256; ++x) std::memcpy(row.At(x, 0), &before, 4);
+      const std::uint32_t colour = channels(c);
+      ce::gdi::BlendGlyph(t, nullptr, glyph, 0, 0, colour);
+      for (unsigned a = 0; a < 256; ++a) {
+        std::uint32_t want = before;
+        if (a > 0) {
+          want = 0;
+          for (int shift : {0, 8, 16}) want |= blend(colour >> shift & 0xFF, before >> shift & 0xFF, a) << shift;
+        }
+        std::uint32_t got;
+        std::memcpy(&got, row.At(static_cast<int>(a), 0), 4);
+        ASSERT_EQ(got, want) << "colour " << c << " over " << d << " at coverage " << a;
       }
     }
   }
