@@ -125,10 +125,10 @@ RECT DeferWholeTiles(DcObject* d, const DrawTarget& t, const Source& src, const 
                      int oy) {
   constexpr RECT kNone{0, 0, 0, 0};
   if (!CopiesPutOff() || rop.code != DecodeRop(SRCCOPY).code || !t.deferred || !src.bitmap ||
-      src.bitmap == d->bitmap || t.clip->size() != 1) {
+      src.bitmap == d->bitmap || t.clip.size() != 1) {
     return kNone;
   }
-  const RECT& c = t.clip->front();
+  const RECT& c = t.clip.front();
   const RECT whole = t.deferred->WholeTiles(Intersect(rect.left, rect.top, rect.right, rect.bottom, c));
   if (Empty(whole)) return kNone;
   if (DibMemory* memory = src.bitmap->dib_memory()) {

@@ -15,9 +15,10 @@ std::size_t PageSize() {
   return size;
 }
 
+// The calling thread's: a program is one thread, and so is every caller of the raster engine.
 std::uint64_t PageFaults() {
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  getrusage(RUSAGE_THREAD, &usage);
   return static_cast<std::uint64_t>(usage.ru_minflt) + static_cast<std::uint64_t>(usage.ru_majflt);
 }
 

@@ -5,7 +5,8 @@
 // memory moves into a memory file that the program's pointer then maps privately: its later
 // writes land on pages of its own and leave the file, the snapshot, as it was. A page written
 // since shows as an anonymous page in the process's page map, and no page fault in the process
-// since the last look means that no page was written.
+// since the last look means that no page was written (a program is one thread, and its page
+// faults are counted per thread).
 #pragma once
 
 #include "gdi/surface.h"

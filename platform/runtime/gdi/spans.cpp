@@ -6,7 +6,7 @@ bool GetDrawTarget(DcObject* dc, DrawTarget* out) {
   out->surface = dc->surface();
   if (!out->surface.top) return false;
   out->origin = dc->origin();
-  out->clip = &dc->DeviceClip();
+  out->clip = dc->DeviceClip();
   out->window = dc->window();
   out->owner = dc->screen ? GetScreen().owner : nullptr;
   if (!out->owner) out->window = 0;
@@ -26,7 +26,7 @@ bool OwnsAll(const DrawTarget& t, const RECT& rect) {
 }
 
 bool Visible(const DrawTarget& t, int x, int y) {
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     if (c.top > y) break;
     if (y < c.bottom && x >= c.left && x < c.right) {
       return !t.window || t.owner[static_cast<std::ptrdiff_t>(y) * kScreenWidth + x] == t.window;

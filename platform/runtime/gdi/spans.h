@@ -8,14 +8,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <span>
 
 namespace ce::gdi {
 
 struct DrawTarget {
   Surface surface;
   POINT origin{0, 0};                      // surface point of logical (0, 0)
-  const std::vector<RECT>* clip = nullptr;  // surface coordinates, banded
+  std::span<const RECT> clip;               // surface coordinates, banded
   std::uint32_t window = 0;                 // 0: no owner check
   const std::uint32_t* owner = nullptr;     // kScreenWidth per row
   DeferredPixels* deferred = nullptr;       // a compatible bitmap's tiles not in memory yet
@@ -70,7 +70,7 @@ void ForEachSpanInRun(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
 // Calls fn(y, x0, x1) for each visible run within `rect` (surface coordinates), [x0, x1).
 template <class Fn>
 void ForEachSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     if (c.top >= rect.bottom) break;
     int top = std::max(c.top, rect.top), bottom = std::min(c.bottom, rect.bottom);
     int left = std::max(c.left, rect.left), right = std::min(c.right, rect.right);
@@ -82,7 +82,7 @@ void ForEachSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
 // The same for one row [x0, x1) of surface row y.
 template <class Fn>
 void ForEachSpanOnRow(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     if (c.top > y) break;
     if (y >= c.bottom) continue;
     int left = std::max<int>(c.left, x0), right = std::min<int>(c.right, x1);
