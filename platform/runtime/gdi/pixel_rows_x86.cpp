@@ -38,6 +38,11 @@ __attribute__((target("avx2"))) void Bgr24ToXrgbAvx2(const std::uint8_t* src, st
   for (; i + 8 <= n; i += 8) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), EightBgr(src + 3 * i, shuffle));
   }
+  if (i < n && n >= 8) {
+    // The last few pixels with the eight that end the row; those before them come out the same.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 8), EightBgr(src + 3 * (n - 8), shuffle));
+    return;
+  }
   for (; i < n; ++i) {
     const std::uint8_t* p = src + 3 * i;
     out[i] = p[0] | (p[1] << 8) | (static_cast<std::uint32_t>(p[2]) << 16);
@@ -52,6 +57,15 @@ __attribute__((target("avx2"))) void CopyXrgbMaskedAvx2(const std::uint8_t* src,
     __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i + 32));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_and_si256(a, keep));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), _mm256_and_si256(b, keep));
+  }
+  for (; i + 8 <= n; i += 8) {
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_and_si256(a, keep));
+  }
+  if (i < n && n >= 8) {
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * (n - 8)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 8), _mm256_and_si256(a, keep));
+    return;
   }
   for (; i < n; ++i) {
     std::uint32_t v;
@@ -130,6 +144,26 @@ __attribute__((target("avx2"))) int SkipOwnersAvx2(const std::uint32_t* o, int x
   return x;
 }
 
+__attribute__((target("avx2"))) bool OwnsAllAvx2(const std::uint32_t* o, int x0, int x1, std::uint32_t window) {
+  const __m256i w = _mm256_set1_epi32(static_cast<int>(window));
+  __m256i other = _mm256_setzero_si256();
+  int x = x0;
+  for (; x + 8 <= x1; x += 8) {
+    other = _mm256_or_si256(other, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o + x)), w));
+  }
+  if (x < x1) {
+    if (x1 - x0 < 8) {
+      for (; x < x1; ++x) {
+        if (o[x] != window) return false;
+      }
+    } else {
+      // The last few through the eight that end the run, all of which count.
+      other = _mm256_or_si256(other, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o + x1 - 8)), w));
+    }
+  }
+  return _mm256_testz_si256(other, other);
+}
+
 }  // namespace
 
 bool Bgr24ToXrgb(const std::uint8_t* src, std::uint32_t* out, int n) {
@@ -150,6 +184,10 @@ bool BlendXrgb(std::uint8_t* dst, const std::uint8_t* coverage, std::uint32_t xr
   return true;
 }
 
+int OwnsAll(const std::uint32_t* owners, int x0, int x1, std::uint32_t window) {
+  return kAvx2 ? OwnsAllAvx2(owners, x0, x1, window) : -1;
+}
+
 int SkipOwners(const std::uint32_t* owners, int x, int end, std::uint32_t window, bool ours) {
   return kAvx2 ? SkipOwnersAvx2(owners, x, end, window, ours) : -1;
 }
@@ -159,6 +197,7 @@ int SkipOwners(const std::uint32_t* owners, int x, int end, std::uint32_t window
 bool Bgr24ToXrgb(const std::uint8_t*, std::uint32_t*, int) { return false; }
 bool CopyXrgbMasked(const std::uint8_t*, std::uint32_t*, int) { return false; }
 bool BlendXrgb(std::uint8_t*, const std::uint8_t*, std::uint32_t, int) { return false; }
+int OwnsAll(const std::uint32_t*, int, int, std::uint32_t) { return -1; }
 int SkipOwners(const std::uint32_t*, int, int, std::uint32_t, bool) { return -1; }
 
 #endif

@@ -59,6 +59,10 @@ void ForEachSpanInRun(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
     return;
   }
   const std::uint32_t* o = t.owner + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+  if (simd::OwnsAll(o, x0, x1, t.window) == 1) {
+    fn(y, x0, x1);
+    return;
+  }
   int x = x0;
   while (x < x1) {
     int start = SkipOwners(o, x, x1, t.window, false);
