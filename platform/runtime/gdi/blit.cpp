@@ -118,6 +118,25 @@ RECT Intersect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, c
 
 bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
+// One piece copied into a window's row: its owners are read as the pixels are copied, and where
+// another window's pixels begin the owner runs take over.
+void CopyPieceToWindow(const DrawTarget& t, int row, int x, int n, const Piece& p) {
+  auto* to = reinterpret_cast<std::uint32_t*>(t.surface.At(x, row));
+  const std::uint32_t* owners = t.owner + static_cast<std::ptrdiff_t>(row) * kScreenWidth + x;
+  int done = 0;
+  if (p.pixels && p.format == PixelFormat::kXrgb32) {
+    done = simd::CopyOwned(to, p.pixels, owners, n, t.window, !p.clean);
+  } else if (p.pixels && p.format == PixelFormat::kBgr24) {
+    done = simd::Bgr24ToXrgbOwned(to, p.pixels, owners, n, t.window);
+  }
+  if (done == n) return;
+  ForEachSpanInRun(t, row, x + done, x + n, [&](int y, int x0, int x1) {
+    Piece rest = p;
+    if (rest.pixels) rest.pixels += static_cast<std::ptrdiff_t>(x0 - x) * BytesPerPixel(p.format);
+    CopyPiece(rest, PixelFormat::kXrgb32, true, t.surface.At(x0, y), x1 - x0);
+  });
+}
+
 // Puts off the part of a plain copy into a compatible bitmap that covers whole tiles, when the
 // source can be read later: a large DIB section through its snapshot, or another compatible
 // bitmap's tiles. The rectangle put off; empty when none.
@@ -182,6 +201,15 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
   const bool dest_clean = d->screen || !d->bitmap->dib_section;
   auto draw = [&](const RECT& area) {
     if (Empty(area)) return;
+    if (rop.code == DecodeRop(SRCCOPY).code && t.window) {
+      // The screen: 32 bits, no top byte.
+      ForEachClipSpan(t, area, [&](int row, int x0, int x1) {
+        ForEachSourcePiece(src, x0 + ox, row + oy, x1 - x0, [&](int offset, int n, const Piece& p) {
+          CopyPieceToWindow(t, row, x0 + offset, n, p);
+        });
+      });
+      return;
+    }
     if (rop.code == DecodeRop(SRCCOPY).code) {
       const int bpp = BytesPerPixel(format);
       ForEachSpan(t, area, [&](int row, int x0, int x1) {

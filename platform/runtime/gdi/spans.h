@@ -71,16 +71,23 @@ void ForEachSpanInRun(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
   }
 }
 
-// Calls fn(y, x0, x1) for each visible run within `rect` (surface coordinates), [x0, x1).
+// Calls fn(y, x0, x1) for each run within `rect` (surface coordinates) that the DC's clip lets
+// it draw, [x0, x1), whoever owns those pixels: the caller looks at the owners itself.
 template <class Fn>
-void ForEachSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
+void ForEachClipSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
   for (const RECT& c : t.clip) {
     if (c.top >= rect.bottom) break;
     int top = std::max(c.top, rect.top), bottom = std::min(c.bottom, rect.bottom);
     int left = std::max(c.left, rect.left), right = std::min(c.right, rect.right);
     if (top >= bottom || left >= right) continue;
-    for (int y = top; y < bottom; ++y) ForEachSpanInRun(t, y, left, right, fn);
+    for (int y = top; y < bottom; ++y) fn(y, left, right);
   }
+}
+
+// Calls fn(y, x0, x1) for each visible run within `rect` (surface coordinates), [x0, x1).
+template <class Fn>
+void ForEachSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
+  ForEachClipSpan(t, rect, [&](int y, int x0, int x1) { ForEachSpanInRun(t, y, x0, x1, fn); });
 }
 
 // The same for one row [x0, x1) of surface row y.

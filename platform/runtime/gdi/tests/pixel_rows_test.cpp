@@ -34,27 +34,41 @@ TEST(PixelRows, EveryLengthConvertsLikeOnePixelAtATime) {
   }
 }
 
-// One window's run on a screen row starts and ends at each position of a wide step.
+// One window's run on a screen row starts and ends at each position of a wide step, whatever
+// the copy comes from: a 32-bit or a 24-bit picture, or a page whose copy of one was put off.
 TEST(PixelRows, WindowCopyStopsExactlyAtOtherWindowsPixels) {
   gdi_test::TestScreen screen;
-  gdi_test::Dib white(800, 1, 32);
-  white.Fill(RGB(255, 255, 255));
+  gdi_test::Dib wide(800, 100, 32), skin(800, 100, 24, false);
+  wide.Fill(RGB(255, 255, 255));
+  skin.Fill(RGB(255, 255, 255));
+  HDC page = CreateCompatibleDC(nullptr);
+  HBITMAP page_bitmap = CreateCompatibleBitmap(wide.dc, 800, 100);
+  HGDIOBJ before = SelectObject(page, page_bitmap);
+  ASSERT_TRUE(BitBlt(page, 0, 0, 800, 100, skin.dc, 0, 0, SRCCOPY));
   ce::gdi::ScreenTarget target;
   target.window = 5;
-  for (int start = 0; start < 40; ++start) {
-    for (int length : {1, 7, 8, 15, 16, 17, 33, 700}) {
-      std::fill(screen.pixels.begin(), screen.pixels.begin() + 800, 0u);
-      std::fill(screen.owner.begin(), screen.owner.begin() + 800, 9u);
-      screen.Own({start, 0, std::min(start + length, 800), 1}, 5);
-      HDC dc = ce::gdi::CreateScreenDC(target);
-      ASSERT_TRUE(BitBlt(dc, 0, 0, 800, 1, white.dc, 0, 0, SRCCOPY));
-      ce::gdi::DeleteScreenDC(dc);
-      for (int x = 0; x < 800; ++x) {
-        const bool ours = x >= start && x < start + length;
-        ASSERT_EQ(screen.Pixel(x, 0), ours ? 0xFFFFFFu : 0u) << "run " << start << "+" << length << " x=" << x;
+  for (HDC source : {wide.dc, skin.dc, page}) {
+    for (int copied : {800, 797, 45}) {
+      for (int start = 0; start < 40; ++start) {
+        for (int length : {1, 7, 8, 15, 16, 17, 33, 43, 700, 795}) {
+          std::fill(screen.pixels.begin(), screen.pixels.begin() + 800, 0u);
+          std::fill(screen.owner.begin(), screen.owner.begin() + 800, 9u);
+          screen.Own({start, 0, std::min(start + length, 800), 1}, 5);
+          HDC dc = ce::gdi::CreateScreenDC(target);
+          ASSERT_TRUE(BitBlt(dc, 0, 0, copied, 1, source, 0, 0, SRCCOPY));
+          ce::gdi::DeleteScreenDC(dc);
+          for (int x = 0; x < 800; ++x) {
+            const bool drawn = x >= start && x < start + length && x < copied;
+            ASSERT_EQ(screen.Pixel(x, 0), drawn ? 0xFFFFFFu : 0u)
+                << copied << " copied, run " << start << "+" << length << " x=" << x;
+          }
+        }
       }
     }
   }
+  SelectObject(page, before);
+  DeleteObject(page_bitmap);
+  DeleteDC(page);
 }
 
 // Text edges: every coverage over every pair of channel values, as (c * a + d * (255 - a) + 127)
