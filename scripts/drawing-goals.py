@@ -3,6 +3,8 @@
 
 Usage: scripts/drawing-goals.py [BUILD_DIR] [--repetitions N]
 BUILD_DIR defaults to build-rel (configure it with -DCMAKE_BUILD_TYPE=Release -DDEVSIM_SANITIZE=OFF).
+The repetitions of the benchmarks of one binary are interleaved at random, so that a machine
+whose load changes meanwhile weighs on both sides of a ratio alike.
 """
 import json
 import os
@@ -29,7 +31,8 @@ def run(build, binary, names, repetitions):
     env = dict(os.environ, DEVSIM_BIN=os.path.join(build, "bin"))
     out = subprocess.run(
         [os.path.join(build, "bin", binary), "--benchmark_filter=" + pattern, "--benchmark_format=json",
-         "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=false"],
+         "--benchmark_repetitions=%d" % repetitions, "--benchmark_enable_random_interleaving=true",
+         "--benchmark_min_time=0.1", "--benchmark_report_aggregates_only=false"],
         env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True, text=True).stdout
     runs = {}
     for b in json.loads(out)["benchmarks"]:
@@ -46,7 +49,7 @@ def seconds(b):
 
 def main():
     args = sys.argv[1:]
-    repetitions = 5
+    repetitions = 10
     if "--repetitions" in args:
         i = args.index("--repetitions")
         repetitions = int(args[i + 1])
