@@ -15,14 +15,17 @@ Surface TopDown(std::uint8_t* bits, int width, int height) {
   return s;
 }
 
-// Deleted bitmaps' memory, for the next ones of the same size: enough for a page cache and the
-// bitmaps it is rendered through, and no more than a few screens' worth.
+// Deleted bitmaps' memory, for the next ones of the same size: enough for a page's two caches
+// and the bitmap they are rendered through, and no more than a few screens' worth.
 struct Pool {
   static constexpr int kBlocks = 4;
-  static constexpr std::size_t kLargestBlock = 8u << 20;
+  static constexpr std::size_t kMostBytes = 8u << 20;
   std::unique_ptr<CompatibleMemory> blocks[kBlocks];
   std::pair<int, int> sizes[kBlocks];
+  std::size_t bytes = 0;
 };
+
+std::size_t BytesOf(std::pair<int, int> size) { return static_cast<std::size_t>(size.first) * size.second * 4; }
 
 Pool& pool() {
   static auto* p = new Pool;
@@ -40,6 +43,7 @@ std::unique_ptr<CompatibleMemory> CompatibleMemory::Create(int width, int height
   Pool& p = pool();
   for (int i = 0; i < Pool::kBlocks; ++i) {
     if (p.blocks[i] && p.sizes[i] == std::make_pair(width, height)) {
+      p.bytes -= BytesOf(p.sizes[i]);
       return std::move(p.blocks[i]);
     }
   }
@@ -50,13 +54,14 @@ std::unique_ptr<CompatibleMemory> CompatibleMemory::Create(int width, int height
 }
 
 void CompatibleMemory::Recycle(std::unique_ptr<CompatibleMemory> memory) {
-  if (!memory || static_cast<std::size_t>(memory->width_) * memory->height_ * 4 > Pool::kLargestBlock) return;
+  Pool& p = pool();
+  if (!memory || p.bytes + BytesOf({memory->width_, memory->height_}) > Pool::kMostBytes) return;
   // Its tiles let go of the snapshots they showed.
   memory->tiles_.Reset();
-  Pool& p = pool();
   for (int i = 0; i < Pool::kBlocks; ++i) {
     if (!p.blocks[i]) {
       p.sizes[i] = {memory->width_, memory->height_};
+      p.bytes += BytesOf(p.sizes[i]);
       p.blocks[i] = std::move(memory);
       return;
     }

@@ -34,10 +34,13 @@ constexpr std::uint64_t kFilePage = 1ull << 61;
 
 bool Written(std::uint64_t entry) { return (entry & kSwapped) || ((entry & kPresent) && !(entry & kFilePage)); }
 
-// Memory of DIB sections deleted before any copy from them was put off, kept for the next ones.
+// Memory of DIB sections deleted before any copy from them was put off, kept for the next ones
+// of the same size (pictures decoded one after the other), a few screens' worth at most.
 struct Pool {
   static constexpr std::size_t kBlocks = 4;
+  static constexpr std::size_t kMostBytes = 8u << 20;
   std::unique_ptr<DibMemory> blocks[kBlocks];
+  std::size_t bytes = 0;
 };
 
 Pool& pool() {
@@ -52,6 +55,7 @@ Snapshot::~Snapshot() { munmap(base_, mapped_); }
 std::unique_ptr<DibMemory> DibMemory::Create(std::size_t bytes) {
   for (auto& block : pool().blocks) {
     if (block && block->bytes_ == bytes) {
+      pool().bytes -= block->mapped_;
       std::unique_ptr<DibMemory> reused = std::move(block);
       std::memset(reused->pixels_, 0, bytes);
       return reused;
@@ -65,9 +69,10 @@ std::unique_ptr<DibMemory> DibMemory::Create(std::size_t bytes) {
 
 void DibMemory::Recycle(std::unique_ptr<DibMemory> memory) {
   // Memory that moved into a file stays with its snapshot's pages; it is not worth keeping.
-  if (!memory || memory->current_) return;
+  if (!memory || memory->current_ || pool().bytes + memory->mapped_ > Pool::kMostBytes) return;
   for (auto& block : pool().blocks) {
     if (!block) {
+      pool().bytes += memory->mapped_;
       block = std::move(memory);
       return;
     }
