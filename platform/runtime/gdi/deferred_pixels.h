@@ -1,5 +1,5 @@
 // The pixels of a compatible bitmap that are not in its memory yet. The bitmap is cut into
-// tiles of 32 x 8 pixels; a tile that nothing has drawn on still holds one colour (a new bitmap
+// tiles of 64 x 8 pixels; a tile that nothing has drawn on still holds one colour (a new bitmap
 // is black) or what a snapshot holds at an offset (a copy into the bitmap that was put off).
 // A tile goes into memory when something draws on it; copies out of the bitmap read pending
 // tiles straight from where their pixels are, so a page copied whole and shown in parts only
@@ -34,7 +34,7 @@ void CopyPiece(const Piece& from, PixelFormat to, bool to_clean, std::uint8_t* d
 
 class DeferredPixels {
  public:
-  static constexpr int kTileWidth = 32;
+  static constexpr int kTileWidth = 64;
   static constexpr int kTileHeight = 8;
 
   // For the bitmap whose memory `memory` is (32-bit, clean); every tile black.

@@ -173,8 +173,9 @@ class Scene {
       return;
     }
     const bool on_grid = Pick(2) == 0;
-    const int x = on_grid ? 32 * Pick(4) : Pick(w) - 5, y = on_grid ? 8 * Pick(8) : Pick(h) - 5;
-    const int sx = on_grid ? 32 * Pick(3) : Pick(sw), sy = on_grid ? 8 * Pick(6) : Pick(sh);
+    constexpr int kW = ce::gdi::DeferredPixels::kTileWidth, kH = ce::gdi::DeferredPixels::kTileHeight;
+    const int x = on_grid ? kW * Pick(3) : Pick(w) - 5, y = on_grid ? kH * Pick(8) : Pick(h) - 5;
+    const int sx = on_grid ? kW * Pick(3) : Pick(sw), sy = on_grid ? kH * Pick(6) : Pick(sh);
     BitBlt(dc, x, y, Pick(w + 40), Pick(h + 40), src, sx, sy, rop);
   }
 
@@ -247,6 +248,30 @@ TEST(DeferredCopies, WritesToADibAfterACopyDoNotReachTheCopy) {
     }
     if (readers == 2) {
       EXPECT_EQ(PixelsOf(second.dc, 200, 120), was);
+    }
+  }
+}
+
+// A page copied on from another page whose tiles still show a picture: on the tile grid and off
+// it, what lands is the picture at the copy's offset.
+TEST(DeferredCopies, CopiesOfPutOffCopiesLandAtTheirOffset) {
+  PutOff on(true);
+  constexpr int kW = ce::gdi::DeferredPixels::kTileWidth, kH = ce::gdi::DeferredPixels::kTileHeight;
+  Dib picture(300, 100, 24, false);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 300; ++x) picture.Set(x, y, RGB(x & 0xFF, y, (x >> 8) * 100 + 7));
+  const POINT offsets[] = {{kW, kH}, {0, kH}, {kW, 0}, {2 * kW, 3 * kH}, {5, 3}, {kW + 1, kH}};
+  for (const POINT& o : offsets) {
+    Compatible first(300, 100), second(300, 100);
+    ASSERT_TRUE(BitBlt(first.dc, 0, 0, 300, 100, picture.dc, 0, 0, SRCCOPY));
+    ASSERT_TRUE(BitBlt(second.dc, 0, 0, 300, 100, first.dc, o.x, o.y, SRCCOPY));
+    const auto pixels = PixelsOf(second.dc, 300, 100);
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 300; ++x) {
+        const bool inside = x + o.x < 300 && y + o.y < 100;
+        ASSERT_EQ(pixels[y * 300 + x], inside ? picture.Get(x + o.x, y + o.y) : RGB(0, 0, 0))
+            << "offset " << o.x << "," << o.y << " at " << x << "," << y;
+      }
     }
   }
 }
