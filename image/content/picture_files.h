@@ -16,4 +16,8 @@ Bytes EncodeBmp24(const Canvas& canvas);
 // An icon file (.ico) of 24-bit images, every pixel opaque; images up to 256 pixels a side.
 Bytes EncodeIcon(const std::vector<const Canvas*>& images);
 
+// The same with 16-colour images (4 bits a pixel): each pixel becomes the nearest colour of the
+// platform's standard 16-colour palette.
+Bytes EncodeIcon16(const std::vector<const Canvas*>& images);
+
 }  // namespace image
