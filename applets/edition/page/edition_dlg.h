@@ -30,9 +30,6 @@ class CEditionDlg : public CDialog {
   // A caption over the button picture just copied, centred on one line.
   void DrawButtonCaption(int left, int top, int right, int bottom, COLORREF colour, int height, LPCWSTR text);
 
-  // The texts into the back buffer, over what the last paint drew there.
-  void ComposePage();
-
   CDC m_dcBack;
   RECT m_rcPressed{0, 0, 0, 0};
   int m_nPressedButton = BUTTON_NONE;
@@ -57,6 +54,8 @@ class CEditionDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The texts into the back buffer, over what the last paint drew there.
+  void ComposePage();
   // Makes the back buffer the window's size and fills it from the normal look.
   void CreateBackBuffer();
   // The reset button's caption, redrawn two units smaller than the paint draws it.
