@@ -2,6 +2,8 @@
 #pragma once
 
 #include <ce/base.h>
+#include <ce/commctrl.h>
+#include <ce/controls.h>
 #include <ce/device.h>
 #include <ce/dialog.h>
 #include <ce/file.h>

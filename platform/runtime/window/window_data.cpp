@@ -9,6 +9,7 @@
 #include "window/message_queue.h"
 #include "window/remote_window.h"
 #include "window/server_link.h"
+#include "window/sys_colors.h"
 #include "window/window_record.h"
 
 using namespace ce::win;
@@ -47,6 +48,23 @@ WNDPROC ProcOf(LONG_PTR value) {
 void SyncStyles(const Window& w) {
   if (!Link()) return;
   Request(devsim::protocol::WindowSetStyle{IdOf(w.hwnd), w.style, w.exstyle});
+}
+
+// The window hears of the change before (and may amend it) and after, as on the device.
+bool SetStyle(HWND hwnd, int index, DWORD value) {
+  Window* w = Find(hwnd);
+  STYLESTRUCT change{index == GWL_STYLE ? w->style : w->exstyle, value};
+  CallProc(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+  if (!(w = Find(hwnd))) return false;
+  if (index == GWL_STYLE) {
+    // Showing and enabling go through ShowWindow and EnableWindow.
+    w->style = (change.styleNew & ~(WS_VISIBLE | WS_DISABLED)) | (w->style & (WS_VISIBLE | WS_DISABLED));
+  } else {
+    w->exstyle = change.styleNew;
+  }
+  SyncStyles(*w);
+  CallProc(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+  return true;
 }
 
 // Window data by index; `wide` is the LongPtr form, which holds pointers whole.
@@ -92,14 +110,8 @@ LONG_PTR SetData(HWND hwnd, int index, LONG_PTR value, bool wide) {
   LONG_PTR previous = GetData(hwnd, index, wide);
   switch (index) {
     case GWL_STYLE:
-      // Showing and enabling go through ShowWindow and EnableWindow.
-      w->style = (static_cast<DWORD>(value) & ~(WS_VISIBLE | WS_DISABLED)) | (w->style & (WS_VISIBLE | WS_DISABLED));
-      SyncStyles(*w);
-      return previous;
     case GWL_EXSTYLE:
-      w->exstyle = static_cast<DWORD>(value);
-      SyncStyles(*w);
-      return previous;
+      return SetStyle(hwnd, index, static_cast<DWORD>(value)) ? previous : 0;
     case GWL_WNDPROC:
       if (WNDPROC proc = ProcOf(value)) w->proc = proc;
       return previous;
@@ -218,6 +230,14 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CANCELMODE:
       if (GetCapture() && TopLevelOf(GetCapture()) == TopLevelOf(hwnd)) ReleaseCapture();
       return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<LRESULT>(DefaultControlColour(message, reinterpret_cast<HDC>(wparam)));
     default:
       return 0;
   }
