@@ -57,10 +57,11 @@ void Paint(HWND hwnd, const Progress& p) {
     if (GetWindowLongW(hwnd, GWL_STYLE) & PBS_SMOOTH) {
       FillColour(dc, RECT{bar.left, bar.top, bar.left + filled, bar.bottom}, colour);
     } else {
-      // Blocks two-thirds as wide as the bar is high, two pixels apart.
+      // Blocks two-thirds as wide as the bar is high, two pixels apart; the last one ends at
+      // the position.
       const int block = std::max(1, height * 2 / 3), gap = 2;
       for (int x = 0; x < filled; x += block + gap) {
-        FillColour(dc, RECT{bar.left + x, bar.top, bar.left + std::min(x + block, width), bar.bottom}, colour);
+        FillColour(dc, RECT{bar.left + x, bar.top, bar.left + std::min(x + block, filled), bar.bottom}, colour);
       }
     }
   }

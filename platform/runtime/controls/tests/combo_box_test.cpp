@@ -44,14 +44,7 @@ TEST_F(ComboBoxTest, ItemMessagesGiveTheDeviceResults) {
   HWND combo = MakeCombo(CBS_DROPDOWNLIST);
   Add(combo, {u"one", u"Two", u"three", u"two"});
   WCHAR buffer[16];
-  struct Case {
-    const char* what;
-    UINT message;
-    WPARAM wparam;
-    LPARAM lparam;
-    LRESULT result;
-  };
-  const Case cases[] = {
+  ExpectAnswers(combo, {
       {"text of an item", CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(buffer), 3},
       {"text past the end", CB_GETLBTEXT, 4, reinterpret_cast<LPARAM>(buffer), CB_ERR},
       {"text of -1", CB_GETLBTEXT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(buffer), CB_ERR},
@@ -69,10 +62,7 @@ TEST_F(ComboBoxTest, ItemMessagesGiveTheDeviceResults) {
       {"selection of an item", CB_SETCURSEL, 2, 0, 2},
       {"delete past the end", CB_DELETESTRING, 4, 0, CB_ERR},
       {"delete gives the count left", CB_DELETESTRING, 0, 0, 3},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SendMessageW(combo, c.message, c.wparam, c.lparam), c.result) << c.what;
-  }
+  });
   // The selection followed its item ("three") down when "one" went.
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
   EXPECT_EQ(Text(combo), u"three");

@@ -63,6 +63,15 @@ inline LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
   }
 }
 
+// A message and the answer the device gives to it.
+struct MessageCase {
+  const char* what;
+  UINT message;
+  WPARAM wparam;
+  LPARAM lparam;
+  LRESULT result;
+};
+
 class ControlTest : public ::testing::Test {
  public:
   static constexpr COLORREF kHostColour = RGB(0, 128, 0);
@@ -165,6 +174,24 @@ class ControlTest : public ::testing::Test {
     RECT r;
     GetWindowRect(hwnd, &r);
     return r;
+  }
+  static void ExpectAnswers(HWND hwnd, const std::vector<MessageCase>& cases) {
+    for (const MessageCase& c : cases) EXPECT_EQ(SendMessageW(hwnd, c.message, c.wparam, c.lparam), c.result) << c.what;
+  }
+  // A screen-format bitmap of one colour.
+  static HBITMAP SolidBitmap(int w, int h, COLORREF colour) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+    ReleaseDC(nullptr, screen);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT r{0, 0, w, h};
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return bitmap;
   }
   static std::u16string Text(HWND hwnd) {
     WCHAR buffer[512];

@@ -7,21 +7,6 @@ namespace {
 
 class StaticTest : public ControlTest {};
 
-HBITMAP SolidBitmap(int w, int h, COLORREF colour) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-  ReleaseDC(nullptr, screen);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT r{0, 0, w, h};
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return bitmap;
-}
-
 TEST_F(StaticTest, TextSitsWhereItsStyleSaysOnTheParentsBrush) {
   struct Case {
     DWORD style;
