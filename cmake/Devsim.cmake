@@ -127,13 +127,17 @@ if(DEVSIM_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# libFuzzer targets: each .cpp in the calling folder's fuzz/ folder becomes fuzz_<stem>.
+# libFuzzer targets: each .cpp in DIR/fuzz (DIR defaults to the calling folder) becomes
+# fuzz_<stem>.
 function(devsim_fuzzers)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
   if(NOT DEVSIM_FUZZ)
     return()
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/fuzz/*.cpp)
   foreach(src ${srcs})
     get_filename_component(stem ${src} NAME_WE)
     add_executable(fuzz_${stem} ${src})

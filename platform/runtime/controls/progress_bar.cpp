@@ -52,7 +52,7 @@ void Paint(HWND hwnd, const Progress& p) {
   const int width = bar.right - bar.left, height = bar.bottom - bar.top;
   if (width > 0 && height > 0) {
     const long long span = static_cast<long long>(p.high) - p.low;
-    const int filled = static_cast<int>(static_cast<long long>(width) * (p.position - p.low) / span);
+    const int filled = static_cast<int>(static_cast<long long>(width) * (static_cast<long long>(p.position) - p.low) / span);
     const COLORREF colour = GetSysColor(COLOR_HIGHLIGHT);
     if (GetWindowLongW(hwnd, GWL_STYLE) & PBS_SMOOTH) {
       FillColour(dc, RECT{bar.left, bar.top, bar.left + filled, bar.bottom}, colour);

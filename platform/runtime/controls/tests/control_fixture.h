@@ -15,9 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/testing/pen_routing.h"
 #include "gdi/screen_target.h"
-#include "window/visible_area.h"
-#include "window/window_record.h"
 
 namespace controls_test {
 
@@ -107,25 +106,11 @@ class ControlTest : public ::testing::Test {
   }
 
   // Everything the program has to do now, paints included.
-  static void Pump() {
-    MSG m;
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
-  }
+  static void Pump() { ce::controls::testing::PumpMessages(); }
 
   // The pen at a screen point, to whichever window would get it on the device.
   static void Pen(UINT message, int x, int y) {
-    HWND target = GetCapture();
-    if (!target) {
-      std::vector<HWND> tops = ce::win::TopLevels();
-      for (auto it = tops.rbegin(); it != tops.rend() && !target; ++it) {
-        const ce::win::Window* w = ce::win::Find(*it);
-        if (w && w->visible() && ce::win::Shape(*w).Contains(x, y)) target = ce::win::ChildAt(*it, x, y);
-      }
-    }
-    if (!target) return;
-    POINT p{x, y};
-    ScreenToClient(target, &p);
-    SendMessageW(target, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    ce::controls::testing::SendPen(message, x, y);
     Pump();
   }
   static void Tap(int x, int y) {

@@ -70,6 +70,11 @@ TEST_F(ProgressBarTest, TheBarFillsAsFarAsThePosition) {
   SendMessageW(bar, PBM_SETPOS, 100, 0);
   Pump();
   EXPECT_EQ(Count(track, lit), 198 * 16);
+  // A range as wide as 32 bits allow: the share is worked out without overflowing.
+  SendMessageW(bar, PBM_SETRANGE32, static_cast<WPARAM>(-2000000000), 2000000000);
+  SendMessageW(bar, PBM_SETPOS, 1000000000, 0);
+  Pump();
+  EXPECT_EQ(Count(track, lit), 148 * 16);
 }
 
 }  // namespace
