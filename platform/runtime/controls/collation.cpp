@@ -6,10 +6,21 @@
 
 namespace ce::controls {
 
+namespace {
+
+// Most labels are ASCII: those fold here, the rest through towlower.
+WCHAR Fold(WCHAR c) {
+  if (c < 0x80) return c >= u'A' && c <= u'Z' ? static_cast<WCHAR>(c + 32) : c;
+  return towlower(c);
+}
+
+}  // namespace
+
 int CompareTexts(std::u16string_view a, std::u16string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
-    WCHAR x = towlower(a[i]), y = towlower(b[i]);
+    if (a[i] == b[i]) continue;
+    WCHAR x = Fold(a[i]), y = Fold(b[i]);
     if (x != y) return x < y ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;

@@ -2,6 +2,8 @@
 // by tap (which tells the parent NM_CLICK through WM_NOTIFY), scrolled by LVM_SCROLL, the
 // arrow keys or its scroll bar. A changed view in GWL_STYLE takes effect at once.
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 #include "controls/classic_look.h"
 #include "controls/collation.h"
@@ -9,6 +11,7 @@
 #include "controls/list_view.h"
 #include "controls/notify.h"
 #include "controls/procedures.h"
+#include "controls/repaint.h"
 
 namespace ce::controls {
 namespace {
@@ -17,7 +20,7 @@ using ListPtr = std::shared_ptr<ListView>;
 
 bool Alive(HWND hwnd) { return States<ListView>().Alive(hwnd); }
 DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+void Redraw(HWND hwnd) { InvalidateWhole(hwnd); }
 
 std::u16string_view TextArg(LPCWSTR text) {
   if (!text || text == LPSTR_TEXTCALLBACKW) return {};
@@ -49,7 +52,7 @@ void Clamp(HWND hwnd, ListView& lv) {
 // refused or the control went away.
 bool ChangeState(HWND hwnd, const ListPtr& lv, int index, UINT state, UINT mask) {
   if (!lv->Has(index)) return false;
-  ListItem* item = lv->items[static_cast<std::size_t>(index)].get();
+  ListItem* item = lv->items[static_cast<std::size_t>(index)];
   const UINT before = item->state, after = (before & ~mask) | (state & mask);
   if (after == before) return true;
   NMLISTVIEW nm{};
@@ -60,7 +63,7 @@ bool ChangeState(HWND hwnd, const ListPtr& lv, int index, UINT state, UINT mask)
   nm.lParam = item->param;
   if (NotifyParent(hwnd, LVN_ITEMCHANGING, &nm.hdr)) return false;
   // The parent may have removed the item meanwhile.
-  if (!Alive(hwnd) || !lv->Has(index) || lv->items[static_cast<std::size_t>(index)].get() != item) return false;
+  if (!Alive(hwnd) || !lv->Has(index) || lv->items[static_cast<std::size_t>(index)] != item) return false;
   item->state = after;
   Redraw(hwnd);
   NotifyParent(hwnd, LVN_ITEMCHANGED, &nm.hdr);
@@ -113,15 +116,20 @@ bool EnsureVisible(HWND hwnd, ListView& lv, int index, bool partial) {
   return true;
 }
 
+// A position moved by any amount, held within ints (Clamp then holds it within the contents).
+int MovedBy(long long at, long long by) {
+  return static_cast<int>(std::clamp<long long>(at + by, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 bool Scroll(HWND hwnd, ListView& lv, int dx, int dy) {
   const ListLayout layout = LayOut(hwnd, lv);
   if (layout.view == View::kIcon) {
-    lv.origin.y += dy;
+    lv.origin.y = MovedBy(lv.origin.y, dy);
   } else {
     // Whole rows, rounded to the nearest.
-    const int rows = (std::abs(dy) + layout.row / 2) / layout.row;
-    lv.top += dy < 0 ? -rows : rows;
-    lv.scroll_x += dx;
+    const long long rows = (std::llabs(static_cast<long long>(dy)) + layout.row / 2) / layout.row;
+    lv.top = MovedBy(lv.top, dy < 0 ? -rows : rows);
+    lv.scroll_x = MovedBy(lv.scroll_x, dx);
   }
   Clamp(hwnd, lv);
   Redraw(hwnd);
@@ -140,7 +148,7 @@ int Insert(HWND hwnd, ListView& lv, const LVITEMW* in) {
   if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
     const bool descending = !(style & LVS_SORTASCENDING);
     at = std::upper_bound(lv.items.begin(), lv.items.end(), item->label,
-                          [descending](const std::u16string& label, const std::unique_ptr<ListItem>& other) {
+                          [descending](const std::u16string& label, const ListItem* other) {
                             int order = CompareTexts(label, other->label);
                             return descending ? order > 0 : order < 0;
                           });

@@ -27,6 +27,36 @@ struct ListItem {
   const std::u16string& Text(int sub_item) const;
 };
 
+// The items in order, owned by the list. They are held as plain pointers so that an insertion
+// moves the ones after it as one block: a sorted list of thousands is filled item by item.
+class ItemList {
+ public:
+  using Items = std::vector<ListItem*>;
+  ItemList() = default;
+  ItemList(const ItemList&) = delete;
+  ItemList& operator=(const ItemList&) = delete;
+  ~ItemList() { clear(); }
+
+  std::size_t size() const { return items_.size(); }
+  ListItem* operator[](std::size_t i) const { return items_[i]; }
+  Items::const_iterator begin() const { return items_.begin(); }
+  Items::const_iterator end() const { return items_.end(); }
+  Items::const_iterator insert(Items::const_iterator at, std::unique_ptr<ListItem> item) {
+    return items_.insert(at, item.release());
+  }
+  void erase(Items::const_iterator at) {
+    delete *at;
+    items_.erase(at);
+  }
+  void clear() {
+    for (ListItem* item : items_) delete item;
+    items_.clear();
+  }
+
+ private:
+  Items items_;
+};
+
 struct ListColumn {
   std::u16string text;
   int width = 0;
@@ -35,7 +65,7 @@ struct ListColumn {
 };
 
 struct ListView {
-  std::vector<std::unique_ptr<ListItem>> items;
+  ItemList items;
   std::vector<ListColumn> columns;
   HFONT font = nullptr;
   HIMAGELIST normal_images = nullptr;

@@ -247,6 +247,10 @@ TEST_F(ListViewTest, IconViewScrollsByExactlyTheSpacingWithinItsContents) {
   SendMessageW(list, LVM_SCROLL, 0, -10000);
   SendMessageW(list, LVM_GETORIGIN, 0, reinterpret_cast<LPARAM>(&origin));
   EXPECT_EQ(origin.y, 0);
+  // The largest steps there are, from either end.
+  for (int dy : {0x7FFFFFFF, 0x7FFFFFFF, -0x7FFFFFFF - 1, -0x7FFFFFFF - 1}) SendMessageW(list, LVM_SCROLL, 0, dy);
+  SendMessageW(list, LVM_GETORIGIN, 0, reinterpret_cast<LPARAM>(&origin));
+  EXPECT_EQ(origin.y, 0);
   EXPECT_TRUE(SendMessageW(list, LVM_ENSUREVISIBLE, 8, FALSE));
   SendMessageW(list, LVM_GETORIGIN, 0, reinterpret_cast<LPARAM>(&origin));
   EXPECT_EQ(origin.y, 5 * 123 - 300);
@@ -259,17 +263,18 @@ TEST_F(ListViewTest, AReportScrollsByWholeRows) {
   Column(list, 0, u"A", 100);
   for (int i = 0; i < 30; ++i) Insert(list, i, u"row");
   const int row = Part(list, 1, LVIR_BOUNDS).top - Part(list, 0, LVIR_BOUNDS).top;
+  const int per_page = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
   struct Case {
     int dy;
     int top;
   };
   // Rounded to the nearest row from where the list is.
-  for (Case c : {Case{row / 2, 1}, Case{row / 2 - 1, 1}, Case{3 * row, 4}, Case{-row, 3}, Case{-1000, 0}}) {
+  for (Case c : {Case{row / 2, 1}, Case{row / 2 - 1, 1}, Case{3 * row, 4}, Case{-row, 3}, Case{-1000, 0},
+                 Case{0x7FFFFFFF, 30 - per_page}, Case{-0x7FFFFFFF - 1, 0}}) {
     SendMessageW(list, LVM_SCROLL, 0, c.dy);
     EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), c.top) << c.dy;
   }
   SendMessageW(list, LVM_ENSUREVISIBLE, 29, FALSE);
-  const int per_page = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
   EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 30 - per_page);
   // Arrow keys move the selection and keep it in view.
   SetFocus(list);
