@@ -119,6 +119,8 @@ constexpr DWORD LVS_SHAREIMAGELISTS = 0x0040;
 constexpr DWORD LVS_NOLABELWRAP = 0x0080;
 constexpr DWORD LVS_AUTOARRANGE = 0x0100;
 constexpr DWORD LVS_ALIGNTOP = 0x0000;
+// Accepted; an icon view still fills its rows first.
+constexpr DWORD LVS_ALIGNLEFT = 0x0800;
 constexpr DWORD LVS_NOSCROLL = 0x2000;
 constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
 constexpr DWORD LVS_NOSORTHEADER = 0x8000;

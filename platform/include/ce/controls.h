@@ -96,7 +96,8 @@ constexpr WORD STN_CLICKED = 0;
 constexpr DWORD ES_LEFT = 0x0000;
 constexpr DWORD ES_CENTER = 0x0001;
 constexpr DWORD ES_RIGHT = 0x0002;
-// Accepted; the text is still shown and edited as one line.
+// Accepted; the text is still shown and edited as one line, and a dialog manager is told that
+// the edit wants every key.
 constexpr DWORD ES_MULTILINE = 0x0004;
 constexpr DWORD ES_UPPERCASE = 0x0008;
 constexpr DWORD ES_LOWERCASE = 0x0010;
