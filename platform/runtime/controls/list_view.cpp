@@ -208,7 +208,7 @@ int InsertColumn(HWND hwnd, ListView& lv, int index, const LVCOLUMNW* in) {
   index = std::min(index, static_cast<int>(lv.columns.size()));
   ListColumn column;
   if (in->mask & LVCF_TEXT) column.text = TextArg(in->pszText);
-  if (in->mask & LVCF_WIDTH) column.width = std::max(0, in->cx);
+  if (in->mask & LVCF_WIDTH) column.width = ColumnWidthOf(in->cx);
   if (in->mask & LVCF_FMT) column.format = in->fmt;
   column.sub_item = (in->mask & LVCF_SUBITEM) ? std::max(0, in->iSubItem) : index;
   lv.columns.insert(lv.columns.begin() + index, std::move(column));
@@ -221,7 +221,7 @@ bool Column(ListView& lv, int index, LVCOLUMNW* io, bool set) {
   ListColumn& column = lv.columns[static_cast<std::size_t>(index)];
   if (set) {
     if (io->mask & LVCF_TEXT) column.text = TextArg(io->pszText);
-    if (io->mask & LVCF_WIDTH) column.width = std::max(0, io->cx);
+    if (io->mask & LVCF_WIDTH) column.width = ColumnWidthOf(io->cx);
     if (io->mask & LVCF_FMT) column.format = io->fmt;
     if (io->mask & LVCF_SUBITEM) column.sub_item = std::max(0, io->iSubItem);
     return true;
@@ -249,7 +249,7 @@ bool SetColumnWidth(HWND hwnd, ListView& lv, int index, int width) {
     width = widest + 12;
   }
   if (width < 0) return false;
-  column.width = width;
+  column.width = ColumnWidthOf(width);
   Clamp(hwnd, lv);
   Redraw(hwnd);
   return true;

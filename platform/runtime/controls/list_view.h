@@ -57,6 +57,10 @@ class ItemList {
   Items items_;
 };
 
+// Column widths are held to what LVM_SETCOLUMNWIDTH can give: 16 bits.
+constexpr int kMaxColumnWidth = 0x7FFF;
+inline int ColumnWidthOf(long long asked) { return asked < 0 ? 0 : asked > kMaxColumnWidth ? kMaxColumnWidth : static_cast<int>(asked); }
+
 struct ListColumn {
   std::u16string text;
   int width = 0;

@@ -41,7 +41,7 @@ SIZE SpacingOf(const ListView& lv, SIZE icon, int line) {
 
 int ColumnsWidth(const ListView& lv) {
   long long total = 0;
-  for (const ListColumn& c : lv.columns) total += std::max(0, c.width);
+  for (const ListColumn& c : lv.columns) total += c.width;
   return static_cast<int>(std::min<long long>(total, 1 << 30));
 }
 

@@ -24,14 +24,23 @@ void Text(HDC dc, const std::u16string& text, RECT r, UINT format) {
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_NOPREFIX);
 }
 
+// Many wide columns reach past what an int holds; the cells from `x` on, left to right, are
+// worked out in 64 bits and end where the area does.
+RECT Cell(long long x, int width, int top, int bottom) {
+  const long long far = 1 << 30;
+  return RECT{static_cast<LONG>(std::clamp(x, -far, far)), top, static_cast<LONG>(std::clamp(x + width, -far, far)),
+              bottom};
+}
+
 void PaintHeader(HDC dc, const ListLayout& layout, const ListView& lv) {
-  int x = layout.header.left - lv.scroll_x;
+  long long x = layout.header.left - lv.scroll_x;
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   for (std::size_t i = 0; i < lv.columns.size(); ++i) {
     const ListColumn& column = lv.columns[i];
-    RECT cell{x, layout.header.top, x + std::max(0, column.width), layout.header.bottom};
-    x = cell.right;
-    if (cell.right <= layout.header.left || cell.left >= layout.header.right) continue;
+    RECT cell = Cell(x, column.width, layout.header.top, layout.header.bottom);
+    x += column.width;
+    if (cell.left >= layout.header.right) break;
+    if (cell.right <= layout.header.left) continue;
     DrawBevel(dc, cell, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
     FillColour(dc, RECT{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1}, GetSysColor(COLOR_BTNFACE));
     // Column 0 is always left-aligned.
@@ -39,7 +48,8 @@ void PaintHeader(HDC dc, const ListLayout& layout, const ListView& lv) {
          (i == 0 ? DT_LEFT : AlignOf(column.format)) | DT_SINGLELINE | DT_VCENTER);
   }
   if (x < layout.header.right) {
-    RECT rest{std::max<LONG>(x, layout.header.left), layout.header.top, layout.header.right, layout.header.bottom};
+    RECT rest{static_cast<LONG>(std::max<long long>(x, layout.header.left)), layout.header.top, layout.header.right,
+              layout.header.bottom};
     DrawBevel(dc, rest, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
     FillColour(dc, RECT{rest.left + 1, rest.top + 1, rest.right - 1, rest.bottom - 1}, GetSysColor(COLOR_BTNFACE));
   }
@@ -87,12 +97,13 @@ void PaintRow(HDC dc, const ListLayout& layout, const ListView& lv, int index, c
   if (lv.focused && (item.state & LVIS_FOCUSED)) DrawFocusFrame(dc, lit);
   if (!layout.columns) return;
   SetTextColor(dc, c.text);
-  int x = label.right;
+  long long x = label.right;
   for (std::size_t i = 1; i < lv.columns.size(); ++i) {
     const ListColumn& column = lv.columns[i];
-    RECT cell{x, bounds.top, x + std::max(0, column.width), bounds.bottom};
-    x = cell.right;
-    if (cell.right <= layout.items.left || cell.left >= layout.items.right) continue;
+    RECT cell = Cell(x, column.width, bounds.top, bounds.bottom);
+    x += column.width;
+    if (cell.left >= layout.items.right) break;
+    if (cell.right <= layout.items.left) continue;
     Text(dc, item.Text(column.sub_item), RECT{cell.left + 6, cell.top, cell.right - 6, cell.bottom},
          AlignOf(column.format) | DT_SINGLELINE | DT_VCENTER);
   }

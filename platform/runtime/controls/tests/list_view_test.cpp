@@ -150,6 +150,16 @@ TEST_F(ListViewTest, ItemMessagesGiveTheDeviceResults) {
       {"delete a column past the end", LVM_DELETECOLUMN, 2, 0, FALSE},
       {"no header window", LVM_GETHEADER, 0, 0, 0},
   });
+  // Widths are held to 16 bits; many of the widest still paint.
+  for (int i = 2; i < 100; ++i) {
+    LVCOLUMNW wide{};
+    wide.mask = LVCF_WIDTH;
+    wide.cx = 0x7FFFFFFF;
+    SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&wide));
+  }
+  EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 50, 0), 0x7FFF);
+  SendMessageW(list, LVM_SCROLL, 0x7FFFFFFF, 0);
+  Pump();
   LVITEMW select{};
   select.state = select.stateMask = LVIS_SELECTED;
   EXPECT_TRUE(SendMessageW(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&select)));
