@@ -18,13 +18,6 @@ constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 
 // ---- Notifications ----
-struct NMHDR {
-  HWND hwndFrom;
-  UINT_PTR idFrom;
-  UINT code;
-};
-using LPNMHDR = NMHDR*;
-
 constexpr UINT NM_FIRST = 0;
 constexpr UINT NM_OUTOFMEMORY = NM_FIRST - 1;
 constexpr UINT NM_CLICK = NM_FIRST - 2;

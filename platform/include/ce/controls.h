@@ -8,20 +8,9 @@
 // else the system font. Index arguments are 32-bit ints: (WPARAM)-1 is -1.
 #pragma once
 
+#include <ce/dialog.h>
+#include <ce/resource.h>
 #include <ce/window.h>
-
-// ---- Dialog codes: the answer to WM_GETDLGCODE, which a dialog manager asks. ----
-constexpr LRESULT DLGC_WANTARROWS = 0x0001;
-constexpr LRESULT DLGC_WANTTAB = 0x0002;
-constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
-constexpr LRESULT DLGC_WANTMESSAGE = 0x0004;
-constexpr LRESULT DLGC_HASSETSEL = 0x0008;
-constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
-constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
-constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
-constexpr LRESULT DLGC_WANTCHARS = 0x0080;
-constexpr LRESULT DLGC_STATIC = 0x0100;
-constexpr LRESULT DLGC_BUTTON = 0x2000;
 
 // ---- Buttons ("BUTTON"): push buttons; the other kinds draw and act as push buttons. ----
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
@@ -81,9 +70,6 @@ constexpr DWORD SS_TYPEMASK = 0x001F;
 constexpr DWORD SS_NOPREFIX = 0x0080;
 constexpr DWORD SS_NOTIFY = 0x0100;
 constexpr DWORD SS_CENTERIMAGE = 0x0200;
-
-constexpr UINT IMAGE_BITMAP = 0;
-constexpr UINT IMAGE_ICON = 1;
 
 // wParam IMAGE_BITMAP, lParam the bitmap: the bitmap shown before, or 0 (also when the
 // control is no SS_BITMAP static or the type is another).
