@@ -29,6 +29,8 @@ constexpr UINT NM_KILLFOCUS = NM_FIRST - 8;
 // ---- Progress bar: a position within a range, drawn as a bar of blocks (PBS_SMOOTH: one
 // bar); WS_BORDER gives it a frame. ----
 constexpr DWORD PBS_SMOOTH = 0x01;
+// Accepted; the bar still fills from the left.
+constexpr DWORD PBS_VERTICAL = 0x04;
 
 // lParam MAKELPARAM(low, high), 16 bits each: the previous range the same way, 0 (and no
 // change) for a range whose low is not below its high.
@@ -111,9 +113,14 @@ constexpr DWORD LVS_SORTDESCENDING = 0x0020;
 constexpr DWORD LVS_SHAREIMAGELISTS = 0x0040;
 constexpr DWORD LVS_NOLABELWRAP = 0x0080;
 constexpr DWORD LVS_AUTOARRANGE = 0x0100;
+// Accepted; labels are not edited, items not drawn by the owner, and the list keeps its own
+// items.
+constexpr DWORD LVS_EDITLABELS = 0x0200;
+constexpr DWORD LVS_OWNERDRAWFIXED = 0x0400;
 constexpr DWORD LVS_ALIGNTOP = 0x0000;
 // Accepted; an icon view still fills its rows first.
 constexpr DWORD LVS_ALIGNLEFT = 0x0800;
+constexpr DWORD LVS_OWNERDATA = 0x1000;
 constexpr DWORD LVS_NOSCROLL = 0x2000;
 constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
 constexpr DWORD LVS_NOSORTHEADER = 0x8000;

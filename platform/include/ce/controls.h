@@ -26,6 +26,9 @@ constexpr DWORD BS_OWNERDRAW = 0x000B;
 constexpr DWORD BS_TYPEMASK = 0x000F;
 constexpr DWORD BS_LEFTTEXT = 0x0020;
 constexpr DWORD BS_TEXT = 0x0000;
+// Accepted; the button still shows its text.
+constexpr DWORD BS_ICON = 0x0040;
+constexpr DWORD BS_BITMAP = 0x0080;
 constexpr DWORD BS_LEFT = 0x0100;
 constexpr DWORD BS_RIGHT = 0x0200;
 constexpr DWORD BS_CENTER = 0x0300;
@@ -61,15 +64,23 @@ constexpr WORD BN_KILLFOCUS = 7;
 constexpr DWORD SS_LEFT = 0x0000;
 constexpr DWORD SS_CENTER = 0x0001;
 constexpr DWORD SS_RIGHT = 0x0002;
+// Accepted; drawn as a left-aligned text.
+constexpr DWORD SS_ICON = 0x0003;
 constexpr DWORD SS_SIMPLE = 0x000B;
 constexpr DWORD SS_LEFTNOWORDWRAP = 0x000C;
 // STM_SETIMAGE gives it the bitmap; the control takes the bitmap's size (keeping its centre
-// with SS_CENTERIMAGE) and draws it from its top-left corner. It never deletes the bitmap.
+// with SS_CENTERIMAGE) and draws it from its top-left corner. It never deletes a bitmap it was
+// given. Made with a title (a dialog template's ordinal or a name), it shows that bitmap of
+// the program's resources, which it deletes when it goes unless STM_SETIMAGE gave it back.
 constexpr DWORD SS_BITMAP = 0x000E;
 constexpr DWORD SS_TYPEMASK = 0x001F;
 constexpr DWORD SS_NOPREFIX = 0x0080;
 constexpr DWORD SS_NOTIFY = 0x0100;
 constexpr DWORD SS_CENTERIMAGE = 0x0200;
+// Accepted: a bitmap is drawn at its own size anyway.
+constexpr DWORD SS_REALSIZEIMAGE = 0x0800;
+// Accepted; no edge is drawn.
+constexpr DWORD SS_SUNKEN = 0x1000;
 
 // wParam IMAGE_BITMAP, lParam the bitmap: the bitmap shown before, or 0 (also when the
 // control is no SS_BITMAP static or the type is another).
@@ -87,10 +98,15 @@ constexpr DWORD ES_RIGHT = 0x0002;
 constexpr DWORD ES_MULTILINE = 0x0004;
 constexpr DWORD ES_UPPERCASE = 0x0008;
 constexpr DWORD ES_LOWERCASE = 0x0010;
+// Accepted; the text is shown as it is.
+constexpr DWORD ES_PASSWORD = 0x0020;
 constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 // Scrolls the text to keep the caret in view; without it typing stops at the right edge.
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_NOHIDESEL = 0x0100;
+// Accepted; no effect here.
+constexpr DWORD ES_COMBOBOX = 0x0200;
+constexpr DWORD ES_OEMCONVERT = 0x0400;
 constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD ES_WANTRETURN = 0x1000;
 constexpr DWORD ES_NUMBER = 0x2000;
@@ -123,14 +139,22 @@ constexpr WORD EN_MAXTEXT = 0x0501;
 // "ComboLBox" above the parent, chosen by tap and closed by a tap outside. The height given at
 // creation is the field's plus the dropped list's; the control itself keeps the field's.
 // CBS_SORT orders the list without regard to case. ----
+// Accepted; drawn and worked as CBS_DROPDOWN.
+constexpr DWORD CBS_SIMPLE = 0x0001;
 // An editable field.
 constexpr DWORD CBS_DROPDOWN = 0x0002;
 // A field that shows the selected item; no typing.
 constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 constexpr DWORD CBS_AUTOHSCROLL = 0x0040;
+// Accepted; no effect here.
+constexpr DWORD CBS_OEMCONVERT = 0x0080;
 constexpr DWORD CBS_SORT = 0x0100;
 constexpr DWORD CBS_HASSTRINGS = 0x0200;
 constexpr DWORD CBS_NOINTEGRALHEIGHT = 0x0400;
+// Accepted; no effect here.
+constexpr DWORD CBS_DISABLENOSCROLL = 0x0800;
+constexpr DWORD CBS_UPPERCASE = 0x2000;
+constexpr DWORD CBS_LOWERCASE = 0x4000;
 
 constexpr LRESULT CB_OKAY = 0;
 constexpr LRESULT CB_ERR = -1;

@@ -41,6 +41,9 @@ struct DLGITEMTEMPLATE {
 using LPCDLGTEMPLATE = const DLGTEMPLATE*;
 using LPCDLGTEMPLATEW = const DLGTEMPLATE*;
 
+// The id of a template's controls that nobody looks up.
+constexpr int IDC_STATIC = -1;
+
 // Dialog styles.
 constexpr DWORD DS_ABSALIGN = 0x0001;
 constexpr DWORD DS_SYSMODAL = 0x0002;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include <ce/controls.h>
 #include <ce/dialog.h>
 #include <ce/window.h>
 
@@ -57,19 +58,19 @@ std::u16string Widen(const std::string& s) { return std::u16string(s.begin(), s.
 struct Shorthand {
   const char* keyword;
   std::uint16_t atom;
-  const char* control_style;
+  std::uint32_t control_style;
   std::uint32_t window_style;
   bool has_text;
   bool style_replaces_default;
 };
 const Shorthand kShorthands[] = {
-    {"LTEXT", 0x82, "SS_LEFT", WS_GROUP, true, false},
-    {"RTEXT", 0x82, "SS_RIGHT", WS_GROUP, true, false},
-    {"CTEXT", 0x82, "SS_CENTER", WS_GROUP, true, false},
-    {"PUSHBUTTON", 0x80, "BS_PUSHBUTTON", WS_TABSTOP, true, false},
-    {"DEFPUSHBUTTON", 0x80, "BS_DEFPUSHBUTTON", WS_TABSTOP, true, false},
-    {"EDITTEXT", 0x81, "ES_LEFT", WS_BORDER | WS_TABSTOP, false, false},
-    {"COMBOBOX", 0x85, "CBS_DROPDOWN", WS_TABSTOP, false, true},
+    {"LTEXT", 0x82, SS_LEFT, WS_GROUP, true, false},
+    {"RTEXT", 0x82, SS_RIGHT, WS_GROUP, true, false},
+    {"CTEXT", 0x82, SS_CENTER, WS_GROUP, true, false},
+    {"PUSHBUTTON", 0x80, BS_PUSHBUTTON, WS_TABSTOP, true, false},
+    {"DEFPUSHBUTTON", 0x80, BS_DEFPUSHBUTTON, WS_TABSTOP, true, false},
+    {"EDITTEXT", 0x81, ES_LEFT, WS_BORDER | WS_TABSTOP, false, false},
+    {"COMBOBOX", 0x85, CBS_DROPDOWN, WS_TABSTOP, false, true},
 };
 
 class Parser {
@@ -379,7 +380,7 @@ class Parser {
       Expect(",");
       item.class_name.is_ordinal = true;
       item.class_name.ordinal = s.atom;
-      item.style = kControlBase | *PlatformConstant(s.control_style) | s.window_style;
+      item.style = kControlBase | s.control_style | s.window_style;
       Rect(&item);
       Tail(&item, false, s.style_replaces_default);
       d->items.push_back(std::move(item));
