@@ -18,19 +18,15 @@ namespace ce::dlg {
 namespace {
 
 constexpr WCHAR kDialogClass[] = u"Dialog";
-// The dialog face colour of the platform's standard scheme.
-constexpr COLORREF kDialogFace = RGB(192, 192, 192);
 // Points to pixels at the screen's resolution.
 constexpr int kPointsPerInch = 72;
 constexpr int kDialogExtra = 16;  // DWL_MSGRESULT and DWL_USER
 
+// The class has no brush: a dialog's background is what WM_CTLCOLORDLG answers.
 bool RegisterDialogClass() {
-  // The class keeps its brush for the life of the program.
-  static HBRUSH face = CreateSolidBrush(kDialogFace);
   WNDCLASSW wc{};
   wc.lpfnWndProc = DefDlgProcW;
   wc.cbWndExtra = kDialogExtra;
-  wc.hbrBackground = face;
   wc.lpszClassName = kDialogClass;
   return ce::win::EnsurePlatformClass(wc);
 }

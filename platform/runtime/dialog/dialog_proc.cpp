@@ -1,5 +1,6 @@
 // The dialogs' window procedure: the dialog procedure first, then the dialog defaults.
 #include <ce/dialog.h>
+#include <ce/gdi.h>
 
 #include "dialog/dialog_record.h"
 #include "dialog/dialog_walk.h"
@@ -9,8 +10,10 @@ namespace {
 using ce::dlg::Dialog;
 using ce::dlg::FindDialog;
 
-// Messages whose answer is the dialog procedure's own return value, not DWL_MSGRESULT.
+// Messages whose answer is the dialog procedure's own return value, not DWL_MSGRESULT: a
+// control's colours are the brush it returns (none: the defaults).
 bool AnswersDirectly(UINT message) { return message == WM_INITDIALOG; }
+bool IsColourRequest(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
 
 LRESULT DefaultId(HWND hwnd, const Dialog& d) {
   WORD id = d.def_id;
@@ -26,7 +29,19 @@ void MoveFocus(HWND hwnd, WPARAM wparam, LPARAM lparam) {
   // lParam set: wParam is the control; else wParam chooses the previous or the next tab stop.
   HWND target = LOWORD(lparam) ? reinterpret_cast<HWND>(wparam)
                                : ce::dlg::NextTabStop(hwnd, ce::dlg::ControlOf(hwnd, GetFocus()), wparam != 0);
-  if (target && ce::dlg::IsWithin(hwnd, target)) SetFocus(target);
+  if (target && ce::dlg::IsWithin(hwnd, target)) ce::dlg::FocusByKey(target);
+}
+
+// The dialog's own answer to WM_CTLCOLORDLG (the system's dialog colour unless its procedure
+// gives another) fills its background.
+LRESULT EraseBackground(HWND hwnd, HDC dc) {
+  auto brush = reinterpret_cast<HBRUSH>(SendMessageW(hwnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(hwnd)));
+  if (!brush) return 0;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  FillRect(dc, &client, brush);
+  return 1;
 }
 
 }  // namespace
@@ -37,7 +52,7 @@ LRESULT DefDlgProcW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (d->proc) {
     SetWindowLongPtrW(hwnd, DWL_MSGRESULT, 0);
     BOOL handled = d->proc(hwnd, message, wparam, lparam);
-    if (AnswersDirectly(message)) return handled;
+    if (AnswersDirectly(message) || (IsColourRequest(message) && handled)) return handled;
     if (handled) return GetWindowLongPtrW(hwnd, DWL_MSGRESULT);
     // The procedure may have destroyed its dialog.
     d = FindDialog(hwnd);
@@ -61,6 +76,8 @@ LRESULT DefDlgProcW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(d->font);
+    case WM_ERASEBKGND:
+      return EraseBackground(hwnd, reinterpret_cast<HDC>(wparam));
     case WM_DESTROY:
       ce::dlg::RemoveDialog(hwnd);
       return DefWindowProcW(hwnd, message, wparam, lparam);

@@ -187,7 +187,7 @@ LRESULT Message(CCmdTarget* t, WPARAM w, LPARAM l) {
 #define ON_WM_TIMER() AFX_ENTRY(WM_TIMER, 0, 0, Timer, &ThisClass::OnTimer)
 // afx_msg void memberFxn(): a command or a button's click (notification code 0) from control id
 #define ON_COMMAND(id, memberFxn) AFX_ENTRY(WM_COMMAND, 0, id, Void, &ThisClass::memberFxn)
-#define ON_BN_CLICKED(id, memberFxn) AFX_ENTRY(WM_COMMAND, 0 /* BN_CLICKED */, id, Void, &ThisClass::memberFxn)
+#define ON_BN_CLICKED(id, memberFxn) AFX_ENTRY(WM_COMMAND, BN_CLICKED, id, Void, &ThisClass::memberFxn)
 // afx_msg void memberFxn(NMHDR* pNMHDR, LRESULT* pResult): the result is the message's
 #define ON_NOTIFY(code, id, memberFxn) AFX_ENTRY(WM_NOTIFY, code, id, Notify, &ThisClass::memberFxn)
 // afx_msg LRESULT memberFxn(WPARAM wParam, LPARAM lParam)
