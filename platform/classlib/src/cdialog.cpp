@@ -69,6 +69,8 @@ BOOL CDialog::Create(LPCWSTR template_name, CWnd* parent) {
 int CDialog::DoModal() {
   if (m_hWnd || m_bInModalLoop) return -1;
   HWND owner = OwnerFor(m_pParentWnd, this);
+  // The owner's focus comes back to it when the dialog is over, as the platform restores it.
+  HWND focus_before = ::GetFocus();
   bool disabled = owner && ::IsWindowEnabled(owner);
   if (disabled) ::EnableWindow(owner, FALSE);
   m_nModalResult = -1;
@@ -87,7 +89,10 @@ int CDialog::DoModal() {
   // The owner comes back before the dialog goes, so that it is the one brought to the front.
   if (disabled && ::IsWindow(owner)) ::EnableWindow(owner, TRUE);
   if (m_hWnd) DestroyWindow();
-  if (owner && ::IsWindow(owner)) ::SetForegroundWindow(owner);
+  if (owner && ::IsWindow(owner)) {
+    ::SetForegroundWindow(owner);
+    if (focus_before && focus_before != owner && Within(owner, focus_before)) ::SetFocus(focus_before);
+  }
   return result;
 }
 

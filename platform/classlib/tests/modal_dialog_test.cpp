@@ -133,6 +133,17 @@ TEST_F(ModalDialogTest, ANestedDialogDisablesItsOwnerWhoseTimerStillTicks) {
   EXPECT_GE(owner.ticks, owner.ticks_when_nested_opened + 3);
 }
 
+TEST_F(ModalDialogTest, TheOwnersFocusComesBackWhenTheDialogEnds) {
+  CDialog owner;
+  ASSERT_TRUE(owner.Create(200));
+  HWND second = ::GetDlgItem(owner.m_hWnd, 202);
+  ::SetFocus(second);
+  CKeyedDlg nested({VK_ESCAPE}, &owner);
+  EXPECT_EQ(nested.DoModal(), IDCANCEL);
+  EXPECT_EQ(::GetFocus(), second);
+  owner.DestroyWindow();
+}
+
 TEST_F(ModalDialogTest, AQuitEndsEveryLoopAndGoesOnOutside) {
   COwnerDlg owner;
   owner.nested_quits = true;

@@ -132,7 +132,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     case WM_GETDLGCODE:
       return DLGC_BUTTON | (IsDefault(hwnd) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case WM_LBUTTONDOWN:
-      if (!b->focused) SetFocus(hwnd);
+      TakeFocus(hwnd);
       if (!table.Alive(hwnd)) return 0;
       SetCapture(hwnd);
       b->tracking = true;

@@ -177,7 +177,7 @@ void PenDown(HWND hwnd, const ComboPtr& c, LPARAM lparam) {
     if (item >= 0) Light(hwnd, *c, item);
     return;
   }
-  if (!c->focused) SetFocus(hwnd);
+  TakeFocus(hwnd);
   if (!Alive(hwnd) || c->dropped) return;
   if (IsDropDownList(hwnd) || In(ArrowRect(hwnd), x, y)) {
     c->arrow_pushed = true;

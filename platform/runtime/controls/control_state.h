@@ -37,6 +37,12 @@ StateTable<State>& States() {
   return table;
 }
 
+// A press gives a control the focus unless it holds it. The window system is asked: a
+// control's own flag misses the focus going to a window brought to the front.
+inline void TakeFocus(HWND hwnd) {
+  if (GetFocus() != hwnd) SetFocus(hwnd);
+}
+
 // Index arguments are the platform's 32-bit ints: (WPARAM)-1 is -1.
 inline int IntArg(WPARAM value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
 inline int IntArg(LPARAM value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }

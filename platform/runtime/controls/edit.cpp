@@ -208,7 +208,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
       NotifyCommand(hwnd, EN_KILLFOCUS);
       return 0;
     case WM_LBUTTONDOWN:
-      if (!e->focused) SetFocus(hwnd);
+      TakeFocus(hwnd);
       if (!table.Alive(hwnd)) return 0;
       e->field.MoveCaret(PositionAt(hwnd, *e, lparam), false);
       e->selecting = true;

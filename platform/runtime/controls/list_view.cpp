@@ -294,7 +294,7 @@ void ScrollPartBy(HWND hwnd, ListView& lv, const ListLayout& layout, ScrollPart 
 }
 
 void PenDown(HWND hwnd, const ListPtr& lv, LPARAM lparam) {
-  if (!lv->focused) SetFocus(hwnd);
+  TakeFocus(hwnd);
   if (!Alive(hwnd)) return;
   POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   const ListLayout layout = LayOut(hwnd, *lv);

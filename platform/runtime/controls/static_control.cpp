@@ -14,6 +14,7 @@ namespace {
 struct Static {
   HFONT font = nullptr;
   HBITMAP bitmap = nullptr;
+  HBITMAP loaded = nullptr;  // the picture its title named, the control's own to delete
 };
 
 DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
@@ -87,12 +88,23 @@ void Paint(HWND hwnd, const Static& s) {
   EndPaint(hwnd, &ps);
 }
 
+// A bitmap static made with a title names its picture among the program's resources (an
+// ordinal reaches it as 0xFFFF and the id).
+void LoadTitlePicture(HWND hwnd, Static& s, const CREATESTRUCTW* cs) {
+  if (!cs || !cs->lpszName || !cs->lpszName[0] || !IsBitmap(hwnd)) return;
+  LPCWSTR name = cs->lpszName[0] == 0xFFFF ? MAKEINTRESOURCEW(cs->lpszName[1]) : cs->lpszName;
+  s.loaded = LoadBitmapW(cs->hInstance, name);
+  if (!s.loaded) return;
+  s.bitmap = s.loaded;
+  FitToBitmap(hwnd, s.bitmap);
+}
+
 }  // namespace
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto& table = States<Static>();
   if (message == WM_CREATE) {
-    table.Make(hwnd);
+    LoadTitlePicture(hwnd, *table.Make(hwnd), reinterpret_cast<const CREATESTRUCTW*>(lparam));
     return 0;
   }
   std::shared_ptr<Static> s = table.Find(hwnd);
@@ -101,6 +113,8 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
   if (TextAndFontMessage(hwnd, &s->font, message, wparam, lparam, &result)) return result;
   switch (message) {
     case WM_DESTROY:
+      // A picture handed back by STM_SETIMAGE is the program's now.
+      if (s->loaded && s->loaded == s->bitmap) DeleteObject(s->loaded);
       table.Drop(hwnd);
       return 0;
     case WM_PAINT:

@@ -46,7 +46,7 @@ bool DialogKey(HWND dialog, const MSG* msg) {
       return true;
     case VK_TAB:
       if (code & DLGC_WANTTAB) return false;
-      if (HWND next = ce::dlg::NextTabStop(dialog, control)) SetFocus(next);
+      if (HWND next = ce::dlg::NextTabStop(dialog, control)) ce::dlg::FocusByKey(next);
       return true;
     case VK_LEFT:
     case VK_UP:
@@ -54,7 +54,7 @@ bool DialogKey(HWND dialog, const MSG* msg) {
     case VK_DOWN:
       if ((code & DLGC_WANTARROWS) || !control) return false;
       if (HWND next = ce::dlg::NextInGroup(dialog, control, msg->wParam == VK_LEFT || msg->wParam == VK_UP))
-        SetFocus(next);
+        ce::dlg::FocusByKey(next);
       return true;
     default:
       return false;

@@ -1,5 +1,7 @@
 #include "dialog/dialog_walk.h"
 
+#include <ce/controls.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -75,6 +77,11 @@ HWND DefaultPushButton(HWND dialog) {
     if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) return c;
   }
   return nullptr;
+}
+
+void FocusByKey(HWND control) {
+  SetFocus(control);
+  if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
 }
 
 void ShowKeepingFocus(HWND dialog) {

@@ -16,6 +16,8 @@ bool IsWithin(HWND dialog, HWND hwnd);
 HWND ControlOf(HWND dialog, HWND hwnd);
 // The first control that answers WM_GETDLGCODE with DLGC_DEFPUSHBUTTON, or NULL.
 HWND DefaultPushButton(HWND dialog);
+// Gives the control the focus as the dialog keys do: an edit gets its whole text selected.
+void FocusByKey(HWND control);
 // Shows the dialog and gives the focus back to the control that held it (or to the dialog).
 void ShowKeepingFocus(HWND dialog);
 

@@ -210,6 +210,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
                               r.left, r.top, r.right - r.left, r.bottom - r.top, top_owner, nullptr, nullptr, nullptr);
   if (!hwnd) return 0;
   boxes()[hwnd] = box;
+  // The owner's focus comes back to it when the box is gone, as the platform restores it.
+  HWND focus_before = GetFocus();
   bool owner_was_enabled = top_owner && IsWindowEnabled(top_owner);
   if (owner_was_enabled) EnableWindow(top_owner, FALSE);
   ShowWindow(hwnd, SW_SHOW);
@@ -239,7 +241,12 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   if (owner_was_enabled && IsWindow(top_owner)) EnableWindow(top_owner, TRUE);
   boxes().erase(hwnd);
   DestroyWindow(hwnd);
-  if (top_owner && IsWindow(top_owner)) SetForegroundWindow(top_owner);
+  if (top_owner && IsWindow(top_owner)) {
+    SetForegroundWindow(top_owner);
+    if (focus_before && focus_before != top_owner && ce::win::Find(focus_before) &&
+        ce::win::TopLevelOf(focus_before) == top_owner)
+      SetFocus(focus_before);
+  }
   // A quit that ended the box is for the loop around it too.
   if (quit) PostQuitMessage(static_cast<int>(quit_code));
   return result;
