@@ -46,4 +46,14 @@ struct EntryView {
 // FALSE for anything that is not a whole, consistent image (nothing read past `size`).
 bool DecodeImage(const std::uint8_t* image, std::size_t size, std::vector<EntryView>* out);
 
+// The control classes a dialog template names by atom (0xFFFF and the atom) in place of the
+// class name, as the platform numbers them.
+struct PredefinedClass {
+  const char16_t* name;
+  std::uint16_t atom;
+};
+inline constexpr PredefinedClass kPredefinedClasses[] = {{u"BUTTON", 0x80},  {u"EDIT", 0x81},
+                                                         {u"STATIC", 0x82},  {u"LISTBOX", 0x83},
+                                                         {u"SCROLLBAR", 0x84}, {u"COMBOBOX", 0x85}};
+
 }  // namespace devsim::resources

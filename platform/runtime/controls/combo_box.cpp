@@ -11,6 +11,7 @@
 #include "controls/control_state.h"
 #include "controls/notify.h"
 #include "controls/procedures.h"
+#include "window/text_copy.h"
 #include "window/window_record.h"
 
 namespace ce::controls {
@@ -356,15 +357,6 @@ void Paint(HWND hwnd, const Combo& c) {
   EndPaint(hwnd, &ps);
 }
 
-LRESULT CopyText(const std::u16string& text, WPARAM size, LPARAM buffer) {
-  auto* out = reinterpret_cast<WCHAR*>(buffer);
-  if (!out || size == 0) return 0;
-  std::size_t n = std::min<std::size_t>(text.size(), size - 1);
-  std::copy_n(text.data(), n, out);
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
-}
-
 // Keeps the selection on its item when items come and go before it.
 void Inserted(Combo& c, int index) {
   if (c.selected >= index) ++c.selected;
@@ -431,14 +423,8 @@ LRESULT Message(HWND hwnd, const ComboPtr& c, UINT message, WPARAM wparam, LPARA
       if (c->dropped) Light(hwnd, *c, c->selected);
       return c->items.Has(index) ? index : CB_ERR;
     }
-    case CB_GETLBTEXT: {
-      const std::u16string* item = c->items.At(IntArg(wparam));
-      auto* out = reinterpret_cast<WCHAR*>(lparam);
-      if (!item || !out) return CB_ERR;
-      std::copy(item->begin(), item->end(), out);
-      out[item->size()] = 0;
-      return static_cast<LRESULT>(item->size());
-    }
+    case CB_GETLBTEXT:
+      return c->items.CopyItem(IntArg(wparam), reinterpret_cast<WCHAR*>(lparam));
     case CB_GETLBTEXTLEN: {
       const std::u16string* item = c->items.At(IntArg(wparam));
       return item ? static_cast<LRESULT>(item->size()) : CB_ERR;
@@ -502,7 +488,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
       return TRUE;
     }
     case WM_GETTEXT:
-      return CopyText(FieldText(hwnd, *c), wparam, lparam);
+      return static_cast<LRESULT>(win::CopyTextCut(FieldText(hwnd, *c), reinterpret_cast<WCHAR*>(lparam), wparam));
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(FieldText(hwnd, *c).size());
     case WM_SETFONT: {

@@ -108,15 +108,6 @@ void Paint(HWND list, HWND combo, const Combo& c) {
   EndPaint(list, &ps);
 }
 
-// Copies an item's text for LB_GETTEXT.
-LRESULT CopyItem(const Combo& c, int index, LPARAM buffer) {
-  const std::u16string* item = c.items.At(index);
-  auto* out = reinterpret_cast<WCHAR*>(buffer);
-  if (!item || !out) return LB_ERR;
-  std::copy(item->begin(), item->end(), out);
-  out[item->size()] = 0;
-  return static_cast<LRESULT>(item->size());
-}
 
 }  // namespace
 
@@ -160,7 +151,7 @@ LRESULT CALLBACK ComboListProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
       return index;
     }
     case LB_GETTEXT:
-      return CopyItem(*c, IntArg(wparam), lparam);
+      return c->items.CopyItem(IntArg(wparam), reinterpret_cast<WCHAR*>(lparam));
     case LB_GETTEXTLEN: {
       const std::u16string* item = c->items.At(IntArg(wparam));
       return item ? static_cast<LRESULT>(item->size()) : LB_ERR;

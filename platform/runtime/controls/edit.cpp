@@ -11,6 +11,7 @@
 #include "controls/edit_field.h"
 #include "controls/notify.h"
 #include "controls/procedures.h"
+#include "window/text_copy.h"
 
 namespace ce::controls {
 namespace {
@@ -175,15 +176,8 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
       TextChanged(hwnd, *e);
       return TRUE;
     }
-    case WM_GETTEXT: {
-      auto* out = reinterpret_cast<WCHAR*>(lparam);
-      if (!out || wparam == 0) return 0;
-      const std::u16string& text = e->field.text();
-      std::size_t n = std::min<std::size_t>(text.size(), wparam - 1);
-      std::copy_n(text.data(), n, out);
-      out[n] = 0;
-      return static_cast<LRESULT>(n);
-    }
+    case WM_GETTEXT:
+      return static_cast<LRESULT>(win::CopyTextCut(e->field.text(), reinterpret_cast<WCHAR*>(lparam), wparam));
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(e->field.text().size());
     case WM_SETFONT:

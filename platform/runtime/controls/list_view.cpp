@@ -12,6 +12,7 @@
 #include "controls/notify.h"
 #include "controls/procedures.h"
 #include "controls/repaint.h"
+#include "window/text_copy.h"
 
 namespace ce::controls {
 namespace {
@@ -29,11 +30,8 @@ std::u16string_view TextArg(LPCWSTR text) {
 
 // Copies text into a caller's buffer of `size` characters, cut with a terminator.
 int CopyOut(const std::u16string& text, LPWSTR out, int size) {
-  if (!out || size <= 0 || out == LPSTR_TEXTCALLBACKW) return 0;
-  int n = std::min(static_cast<int>(text.size()), size - 1);
-  std::copy_n(text.data(), n, out);
-  out[n] = 0;
-  return n;
+  if (out == LPSTR_TEXTCALLBACKW || size <= 0) return 0;
+  return static_cast<int>(win::CopyTextCut(text, out, static_cast<std::size_t>(size)));
 }
 
 // Keeps the scroll position within the contents.

@@ -6,6 +6,14 @@
 
 namespace ce::controls {
 
+int StringList::CopyItem(int index, WCHAR* out) const {
+  const std::u16string* item = At(index);
+  if (!item || !out) return -1;
+  std::copy(item->begin(), item->end(), out);
+  out[item->size()] = 0;
+  return static_cast<int>(item->size());
+}
+
 const std::u16string* StringList::At(int index) const {
   return Has(index) ? &items_[static_cast<std::size_t>(index)] : nullptr;
 }

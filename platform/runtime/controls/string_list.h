@@ -16,6 +16,9 @@ class StringList {
   bool Has(int index) const { return index >= 0 && index < count(); }
   // nullptr for an index out of range.
   const std::u16string* At(int index) const;
+  // The item's text and a terminator into a buffer the caller made big enough, as the
+  // platform copies it: its length, or -1 (CB_ERR, LB_ERR) for no item or no buffer.
+  int CopyItem(int index, WCHAR* out) const;
 
   // Sorted: after the items that do not sort after it. The index it went to.
   int Add(std::u16string_view text, bool sorted);

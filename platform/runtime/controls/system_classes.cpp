@@ -4,6 +4,7 @@
 #include <ce/wstr.h>
 
 #include "controls/procedures.h"
+#include "protocol/resource_image.h"
 
 namespace ce::controls {
 namespace {
@@ -11,23 +12,29 @@ namespace {
 struct SystemClass {
   LPCWSTR name;
   WNDPROC proc;
-  ATOM predefined;  // the atom a dialog template names it by, 0 for none
 };
 
 constexpr SystemClass kClasses[] = {
-    {u"BUTTON", ButtonProc, 0x0080},
-    {u"EDIT", EditProc, 0x0081},
-    {u"STATIC", StaticProc, 0x0082},
-    {u"COMBOBOX", ComboBoxProc, 0x0085},
-    {u"ComboLBox", ComboListProc, 0},
-    {u"msctls_progress32", ProgressProc, 0},
-    {u"SysListView32", ListViewProc, 0},
+    {u"BUTTON", ButtonProc},
+    {u"EDIT", EditProc},
+    {u"STATIC", StaticProc},
+    {u"COMBOBOX", ComboBoxProc},
+    {u"ComboLBox", ComboListProc},
+    {u"msctls_progress32", ProgressProc},
+    {u"SysListView32", ListViewProc},
 };
 
+// An atom is one a dialog template names a control class by.
 const SystemClass* Match(LPCWSTR name) {
   auto value = reinterpret_cast<std::uintptr_t>(name);
+  if (value < 0x10000) {
+    name = nullptr;
+    for (const devsim::resources::PredefinedClass& p : devsim::resources::kPredefinedClasses)
+      if (p.atom == value) name = p.name;
+    if (!name) return nullptr;
+  }
   for (const SystemClass& c : kClasses) {
-    if (value < 0x10000 ? c.predefined != 0 && c.predefined == value : _wcsicmp(c.name, name) == 0) return &c;
+    if (_wcsicmp(c.name, name) == 0) return &c;
   }
   return nullptr;
 }

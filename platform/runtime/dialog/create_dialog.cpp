@@ -31,17 +31,10 @@ bool RegisterDialogClass() {
   return ce::win::EnsurePlatformClass(wc);
 }
 
-// The predefined control classes a template names by atom.
 LPCWSTR PredefinedClass(WORD atom) {
-  switch (atom) {
-    case 0x0080: return u"BUTTON";
-    case 0x0081: return u"EDIT";
-    case 0x0082: return u"STATIC";
-    case 0x0083: return u"LISTBOX";
-    case 0x0084: return u"SCROLLBAR";
-    case 0x0085: return u"COMBOBOX";
-    default: return nullptr;
-  }
+  for (const devsim::resources::PredefinedClass& c : devsim::resources::kPredefinedClasses)
+    if (c.atom == atom) return c.name;
+  return nullptr;
 }
 
 HFONT TemplateFont(const Template& t) {

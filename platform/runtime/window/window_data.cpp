@@ -10,6 +10,7 @@
 #include "window/remote_window.h"
 #include "window/server_link.h"
 #include "window/sys_colors.h"
+#include "window/text_copy.h"
 #include "window/window_record.h"
 
 using namespace ce::win;
@@ -145,12 +146,7 @@ LRESULT SetText(Window& w, LPCWSTR text) {
 }
 
 LRESULT CopyText(const std::u16string& text, WPARAM size, LPARAM buffer) {
-  auto* out = reinterpret_cast<WCHAR*>(buffer);
-  if (!out || size == 0) return 0;
-  std::size_t n = std::min<std::size_t>(text.size(), size - 1);
-  std::memcpy(out, text.data(), n * sizeof(WCHAR));
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(CopyTextCut(text, reinterpret_cast<WCHAR*>(buffer), size));
 }
 
 }  // namespace

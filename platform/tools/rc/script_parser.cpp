@@ -38,13 +38,6 @@ const char* const kUnsupportedTypes[] = {"MENU",    "MENUEX",     "ACCELERATORS"
                                          "RCDATA",  "DLGINIT",    "TOOLBAR",      "HTML",        "TEXTINCLUDE",
                                          "MESSAGETABLE", "FONT"};
 
-struct Predefined {
-  const char16_t* name;
-  std::uint16_t atom;
-};
-constexpr Predefined kPredefinedClasses[] = {{u"BUTTON", 0x80},  {u"EDIT", 0x81},      {u"STATIC", 0x82},
-                                             {u"LISTBOX", 0x83}, {u"SCROLLBAR", 0x84}, {u"COMBOBOX", 0x85}};
-
 std::u16string Upper(std::u16string s) {
   for (char16_t& c : s)
     if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
@@ -313,7 +306,7 @@ class Parser {
       Fail(t, "a control class expected before " + Describe(t));
     }
     NameOrOrdinal n;
-    for (const Predefined& p : kPredefinedClasses) {
+    for (const devsim::resources::PredefinedClass& p : devsim::resources::kPredefinedClasses) {
       if (Upper(name) == p.name) {
         n.is_ordinal = true;
         n.ordinal = p.atom;
