@@ -3,6 +3,7 @@
 #include "classlib/cwnd.h"
 
 #include "classlib/cwinapp.h"
+#include "control_objects.h"
 #include "handle_maps.h"
 
 using afx_detail::WindowMap;
@@ -51,7 +52,7 @@ CWnd::~CWnd() {
 
 CWnd* CWnd::FromHandle(HWND hwnd) {
   return WindowMap().FromHandle(hwnd, [](HWND h) {
-    auto* w = new CWnd;
+    CWnd* w = afx_detail::MakeObjectFor(h);
     w->m_hWnd = h;
     return w;
   });

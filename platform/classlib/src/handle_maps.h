@@ -1,8 +1,9 @@
-// The three handle maps of the class library: windows, DCs and drawing objects. Never
+// The handle maps of the class library: windows, DCs, drawing objects and image lists. Never
 // destroyed: global objects of a program may still use them while it exits.
 #pragma once
 
 #include "classlib/cdc.h"
+#include "classlib/common_controls.h"
 #include "classlib/cwnd.h"
 #include "classlib/gdi_objects.h"
 #include "handle_map.h"
@@ -21,6 +22,11 @@ inline HandleMap<HDC, CDC>& DcMap() {
 
 inline HandleMap<HGDIOBJ, CGdiObject>& GdiMap() {
   static auto& m = *new HandleMap<HGDIOBJ, CGdiObject>;
+  return m;
+}
+
+inline HandleMap<HIMAGELIST, CImageList>& ImageListMap() {
+  static auto& m = *new HandleMap<HIMAGELIST, CImageList>;
   return m;
 }
 

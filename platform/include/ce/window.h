@@ -274,6 +274,9 @@ HWND FindWindowW(LPCWSTR class_name, LPCWSTR title);
 BOOL SetWindowTextW(HWND window, LPCWSTR text);
 int GetWindowTextW(HWND window, LPWSTR buffer, int size);
 int GetWindowTextLengthW(HWND window);
+// The window's class name, cut to the buffer with a terminator: the number of characters
+// copied, 0 for no such window.
+int GetClassNameW(HWND window, LPWSTR buffer, int size);
 
 // Position and z-order.
 BOOL SetWindowPos(HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags);
@@ -384,6 +387,7 @@ HBRUSH GetSysColorBrush(int index);
 #define SetWindowText SetWindowTextW
 #define GetWindowText GetWindowTextW
 #define GetWindowTextLength GetWindowTextLengthW
+#define GetClassName GetClassNameW
 #define GetWindowLong GetWindowLongW
 #define SetWindowLong SetWindowLongW
 #define CallWindowProc CallWindowProcW

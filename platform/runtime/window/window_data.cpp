@@ -182,6 +182,25 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int size) {
   return static_cast<int>(CopyText(remote.title, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
+int GetClassNameW(HWND hwnd, LPWSTR buffer, int size) {
+  if (!buffer || size <= 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  std::u16string name;
+  if (const Window* w = Find(hwnd)) {
+    if (w->window_class) name = w->window_class->name;
+  } else {
+    RemoteWindow remote;
+    if (!QueryRemote(hwnd, &remote)) {
+      buffer[0] = 0;
+      return 0;
+    }
+    name = remote.class_name;
+  }
+  return static_cast<int>(CopyTextCut(name, buffer, static_cast<std::size_t>(size)));
+}
+
 int GetWindowTextLengthW(HWND hwnd) {
   if (Find(hwnd)) return static_cast<int>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
   RemoteWindow remote;

@@ -1,9 +1,11 @@
 // The class library in one include.
 #pragma once
 
+#include "classlib/basic_controls.h"
 #include "classlib/cdc.h"
 #include "classlib/cdialog.h"
 #include "classlib/cfile.h"
+#include "classlib/common_controls.h"
 #include "classlib/cstring.h"
 #include "classlib/cstring_list.h"
 #include "classlib/cwinapp.h"

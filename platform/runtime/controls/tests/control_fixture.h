@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ce_testing/solid_bitmap.h"
 #include "controls/testing/pen_routing.h"
 #include "gdi/screen_target.h"
 
@@ -163,21 +164,7 @@ class ControlTest : public ::testing::Test {
   static void ExpectAnswers(HWND hwnd, const std::vector<MessageCase>& cases) {
     for (const MessageCase& c : cases) EXPECT_EQ(SendMessageW(hwnd, c.message, c.wparam, c.lparam), c.result) << c.what;
   }
-  // A screen-format bitmap of one colour.
-  static HBITMAP SolidBitmap(int w, int h, COLORREF colour) {
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-    ReleaseDC(nullptr, screen);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    RECT r{0, 0, w, h};
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return bitmap;
-  }
+  static HBITMAP SolidBitmap(int w, int h, COLORREF colour) { return ce::testing::SolidBitmap(w, h, colour); }
   static std::u16string Text(HWND hwnd) {
     WCHAR buffer[512];
     GetWindowTextW(hwnd, buffer, 512);

@@ -30,11 +30,20 @@ TEST_F(SystemClassesTest, EveryClassIsThereAndAnswersTheDialogManager) {
     EXPECT_EQ(SendMessageW(control, WM_GETDLGCODE, 0, 0), c.code);
     DestroyWindow(control);
   }
-  // A dialog template's predefined atoms: 0x80 button, 0x81 edit, 0x82 static, 0x85 combo box.
-  for (WORD atom : {0x80, 0x81, 0x82, 0x85}) {
+  // A dialog template's predefined atoms: 0x80 button, 0x81 edit, 0x82 static, 0x85 combo box,
+  // each a window of the class by its name.
+  const std::pair<WORD, std::u16string> atoms[] = {
+      {0x80, u"BUTTON"}, {0x81, u"EDIT"}, {0x82, u"STATIC"}, {0x85, u"COMBOBOX"}};
+  for (const auto& [atom, name] : atoms) {
     HWND control = Make(MAKEINTATOM(atom), u"", 0, 10, 10, 50, 20);
-    EXPECT_NE(control, nullptr) << atom;
+    ASSERT_NE(control, nullptr) << atom;
+    WCHAR buffer[16];
+    EXPECT_EQ(GetClassNameW(control, buffer, 16), static_cast<int>(name.size()));
+    EXPECT_EQ(std::u16string(buffer), name);
+    EXPECT_EQ(GetClassNameW(control, buffer, 3), 2);
+    EXPECT_EQ(std::u16string(buffer), name.substr(0, 2));
     DestroyWindow(control);
+    EXPECT_EQ(GetClassNameW(control, buffer, 16), 0);
   }
   EXPECT_EQ(Make(MAKEINTATOM(0x83), u"", 0, 10, 10, 50, 20), nullptr);
   // The program cannot take a system class's name for a class of its own.
