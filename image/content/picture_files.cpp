@@ -1,6 +1,7 @@
 #include "content/picture_files.h"
 
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 
 #include <jpeglib.h>

@@ -2,6 +2,8 @@
 // icon files for programs' icons.
 #pragma once
 
+#include <string>
+
 #include "content/canvas.h"
 #include "content/image_files.h"
 

@@ -21,47 +21,48 @@ class ButtonsAndEditTest : public GalleryTest {
 };
 
 TEST_F(ButtonsAndEditTest, APressSinksTheButtonAndOnlyAReleaseOverItClicks) {
-  // "Push" covers 8,8 to 98,38.
-  EXPECT_EQ(device_.Pixel(8, 8), kWhite);
-  EXPECT_EQ(device_.Pixel(97, 37), 0u);
+  const Area push = Place(kPush);
+  EXPECT_EQ(device_.Pixel(push.left, push.top), kWhite);
+  EXPECT_EQ(device_.Pixel(push.right - 1, push.bottom - 1), 0u);
   auto mark = Mark();
-  Press(52, 23);
+  Press(push.CentreX(), push.CentreY());
   EXPECT_EQ(State()["push"], "1");
   EXPECT_EQ(State()["focus"], "100");
-  EXPECT_EQ(device_.Pixel(8, 8), kShadow);
-  EXPECT_EQ(device_.Pixel(97, 37), kShadow);
+  EXPECT_EQ(device_.Pixel(push.left, push.top), kShadow);
+  EXPECT_EQ(device_.Pixel(push.right - 1, push.bottom - 1), kShadow);
   Move(300, 300);
   EXPECT_EQ(State()["push"], "0");
-  EXPECT_EQ(device_.Pixel(8, 8), kWhite);
+  EXPECT_EQ(device_.Pixel(push.left, push.top), kWhite);
   Release(300, 300);
   EXPECT_EQ(Told(mark), Lines{});
 
   mark = Mark();
-  Press(52, 23);
+  Press(push.CentreX(), push.CentreY());
   Move(320, 320);
-  Move(60, 20);  // back on it before the release
-  Release(60, 20);
-  Tap(52, 23);
+  Move(push.CentreX() + 8, push.CentreY() - 3);  // back on it before the release
+  Release(push.CentreX() + 8, push.CentreY() - 3);
+  TapOn(kPush);
   EXPECT_EQ(Told(mark), (Lines{"command 100 0", "command 100 0"}));
 }
 
 TEST_F(ButtonsAndEditTest, DisabledAndHiddenButtonsTakeNoTapsUntilEnabled) {
   // "Off" is disabled: its text is grey. "Hidden" was never shown: the gallery shows there.
-  const Area off_face{206, 10, 292, 36};
+  const Area off = Place(kOff), hidden = Place(kHidden);
+  const Area off_face{off.left + 2, off.top + 2, off.right - 2, off.bottom - 2};
   EXPECT_EQ(Dark(off_face), 0);
-  EXPECT_LT(Count(off_face, kFace), 86 * 26);  // grey ink
-  EXPECT_EQ(Count(Area{302, 8, 392, 38}, kBackground), 90 * 30);
+  EXPECT_LT(Count(off_face, kFace), (off_face.right - off_face.left) * (off_face.bottom - off_face.top));  // grey ink
+  EXPECT_EQ(Count(hidden, kBackground), (hidden.right - hidden.left) * (hidden.bottom - hidden.top));
   auto mark = Mark();
-  Tap(249, 23);
-  Tap(347, 23);
+  TapOn(kOff);
+  TapOn(kHidden);
   EXPECT_EQ(Told(mark), Lines{});
   EXPECT_EQ(State()["off"], "0");
 
-  Tap(445, 375);  // "Toggle"
+  TapOn(kToggle);
   EXPECT_EQ(State()["off"], "1");
   EXPECT_GT(Dark(off_face), 0);
   mark = Mark();
-  Tap(249, 23);
+  TapOn(kOff);
   EXPECT_EQ(Told(mark), Lines{"command 102 0"});
 }
 
@@ -80,10 +81,11 @@ int InvertedColumn(const std::vector<std::uint32_t>& with, const std::vector<std
 }
 
 TEST_F(ButtonsAndEditTest, KeysTypeIntoTheEditWhichScrollsToKeepTheCaretInView) {
-  // The edit covers 80,74 to 280,110; its text field lies inside the border and a margin.
-  const Area field{82, 76, 278, 108};
+  // The text field lies inside the edit's border and a margin.
+  const Area edit = Place(kEdit);
+  const Area field{edit.left + 2, edit.top + 2, edit.right - 2, edit.bottom - 2};
   auto mark = Mark();
-  Tap(180, 92);
+  TapOn(kEdit);
   EXPECT_EQ(Told(mark), (Lines{"command 300 256"}));  // EN_SETFOCUS
   mark = Mark();
   const std::string letters = "abcdefghijklmnopqrstuvwxyz";
@@ -101,12 +103,12 @@ TEST_F(ButtonsAndEditTest, KeysTypeIntoTheEditWhichScrollsToKeepTheCaretInView) 
   const std::vector<std::uint32_t> focused = Pixels(Area{field.left, field.top + 4, field.right, field.top + 20});
   EXPECT_GT(Count(Area{field.right - 12, field.top, field.right, field.bottom}, kWhite), 0);
   EXPECT_LT(Count(Area{field.right - 12, field.top, field.right - 1, field.bottom}, kWhite), 11 * 32);
-  Tap(52, 23);  // the focus goes to "Push"
+  TapOn(kPush);  // the focus goes to "Push"
   const std::vector<std::uint32_t> unfocused = Pixels(Area{field.left, field.top + 4, field.right, field.top + 20});
   EXPECT_EQ(InvertedColumn(focused, unfocused, Area{field.left, field.top + 4, field.right, field.top + 20}),
             field.right - 1);
   // Back in the edit, End then Backspace removes the last character.
-  Tap(180, 92);
+  TapOn(kEdit);
   Key(0x23);
   Key(0x08);
   EXPECT_EQ(State()["edit"], letters.substr(0, 25));

@@ -12,33 +12,35 @@ using Lines = std::vector<std::string>;
 class ComboScenarioTest : public GalleryTest {};
 
 TEST_F(ComboScenarioTest, ATapDropsTheListATapOnAnItemChoosesItATapOutsideCancels) {
-  // The sorted drop-down combo box covers 8,120 to 188,142 and shows "Midding".
+  // The sorted drop-down combo box shows "Midding".
+  const Area combo = Place(kDropDown);
+  const int arrow_x = combo.right - 10;
   EXPECT_EQ(State().count("drop"), 0u);  // no input yet
   auto mark = Mark();
-  Tap(178, 131);  // its arrow button
+  Tap(arrow_x, combo.CentreY());
   EXPECT_EQ(Told(mark), (Lines{"command 400 3", "command 400 7"}));  // CBN_SETFOCUS, CBN_DROPDOWN
   Area list{};
   ASSERT_TRUE(Visible(u"ComboLBox", &list));
-  EXPECT_EQ(list.left, 8);
-  EXPECT_EQ(list.top, 142);
-  EXPECT_EQ(list.right, 188);
+  EXPECT_EQ(list.left, combo.left);
+  EXPECT_EQ(list.top, combo.bottom);
+  EXPECT_EQ(list.right, combo.right);
   EXPECT_EQ(State()["drop"], "-1:Midding:1");
   // Three items in the list's frame; "Midding", the second in order, is lit.
   const int item = (list.bottom - list.top - 2) / 3;
   EXPECT_EQ(list.bottom - list.top, 3 * item + 2);
-  EXPECT_EQ(device_.Pixel(8, 142), 0u);
-  EXPECT_EQ(device_.Pixel(170, 143 + item + item / 2), kHighlight);
-  EXPECT_EQ(device_.Pixel(170, 143 + item / 2), kWhite);
+  EXPECT_EQ(device_.Pixel(list.left, list.top), 0u);
+  EXPECT_EQ(device_.Pixel(list.right - 18, list.top + 1 + item + item / 2), kHighlight);
+  EXPECT_EQ(device_.Pixel(list.right - 18, list.top + 1 + item / 2), kWhite);
 
   mark = Mark();
-  Tap(60, 143 + item / 2);  // "Difficult"
+  Tap(list.left + 52, list.top + 1 + item / 2);  // "Difficult"
   EXPECT_EQ(Told(mark), (Lines{"command 400 1", "command 400 9", "command 400 8"}));
   EXPECT_EQ(State()["drop"], "0:Difficult:0");
   EXPECT_FALSE(Visible(u"ComboLBox"));
   // The gallery shows where the list was.
-  EXPECT_EQ(device_.Pixel(170, 150), kBackground);
+  EXPECT_EQ(device_.Pixel(list.right - 18, list.top + 8), kBackground);
 
-  Tap(178, 131);
+  Tap(arrow_x, combo.CentreY());
   ASSERT_TRUE(Visible(u"ComboLBox"));
   mark = Mark();
   Tap(600, 440);  // outside: the list closes and the tap goes no further
@@ -48,9 +50,9 @@ TEST_F(ComboScenarioTest, ATapDropsTheListATapOnAnItemChoosesItATapOutsideCancel
 }
 
 TEST_F(ComboScenarioTest, KeysMoveThroughTheDroppedListAndEnterTakesTheItem) {
-  // The unsorted drop-down list covers 200,120 to 380,142 with its third item selected.
+  // The unsorted drop-down list has its third item selected.
   auto mark = Mark();
-  Tap(290, 131);
+  TapOn(kDropList);
   EXPECT_EQ(State()["list"], "2:困难:1");
   Area list{};
   ASSERT_TRUE(Visible(u"ComboLBox", &list));
@@ -65,11 +67,13 @@ TEST_F(ComboScenarioTest, KeysMoveThroughTheDroppedListAndEnterTakesTheItem) {
   Key(0x26);  // up
   EXPECT_EQ(State()["list"], "3:一:0");
   EXPECT_EQ(Told(mark), (Lines{"command 401 1"}));
-  // Esc in the dropped list closes it without a choice.
-  Tap(290, 131);
+  // Esc in the dropped list closes it without a choice, and the dialog stays.
+  TapOn(kDropList);
+  mark = Mark();
   Key(0x1B);
   EXPECT_EQ(State()["list"], "3:一:0");
   EXPECT_FALSE(Visible(u"ComboLBox"));
+  EXPECT_EQ(Told(mark), (Lines{"command 401 10", "command 401 8"}));
 }
 
 }  // namespace

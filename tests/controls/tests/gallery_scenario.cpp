@@ -16,15 +16,28 @@ void GalleryTest::SetUp() {
       << error;
   auto program = device_.Start("\\Windows\\gallery.exe", "", &error);
   ASSERT_TRUE(program) << error;
-  pid_ = program->pid;
-  ASSERT_TRUE(device_.WaitVisible(u"ControlGallery"));
+  program_ = *program;
   ASSERT_TRUE(device_.WaitLog(std::string(kTag) + "ready"));
-  ASSERT_TRUE(device_.WaitIdle(pid_));
+  ASSERT_TRUE(device_.WaitIdle(program_.pid));
+  for (const std::string& line : device_.JournalLines()) {
+    std::size_t at = line.find(std::string(kTag) + "place ");
+    if (at == std::string::npos) continue;
+    std::istringstream words(line.substr(at + sizeof kTag - 1 + 6));
+    int id = 0;
+    Area a{};
+    if (words >> id >> a.left >> a.top >> a.right >> a.bottom) places_[id] = a;
+  }
+}
+
+Area GalleryTest::Place(int id) {
+  auto it = places_.find(id);
+  EXPECT_NE(it, places_.end()) << "no place for " << id;
+  return it == places_.end() ? Area{} : it->second;
 }
 
 void GalleryTest::Act(const std::optional<devsim::client::InputResult>& result) {
   ASSERT_TRUE(result);
-  ASSERT_TRUE(device_.WaitIdle(pid_));
+  ASSERT_TRUE(device_.WaitIdle(program_.pid));
 }
 
 std::vector<std::string> GalleryTest::Told(std::uint64_t from) {

@@ -1,6 +1,7 @@
-// A booted device running the control gallery (tests/controls/gallery): each step is an input
-// followed by a wait until the gallery is idle, after which its journal lines tell what its
-// controls said, and its last state line what each control holds.
+// A booted device running the control gallery (tests/controls/gallery), a dialog of the class
+// library: each step is an input followed by a wait until the gallery is idle, after which its
+// journal lines tell what its controls said, and its last state line what each control holds.
+// Where each control lies comes from the gallery's own lines, as its template placed it.
 #pragma once
 
 #include <map>
@@ -14,6 +15,30 @@ namespace controls_scenario {
 // A rectangle of the screen: left and top in it, right and bottom past it.
 struct Area {
   int left, top, right, bottom;
+  int CentreX() const { return (left + right) / 2; }
+  int CentreY() const { return (top + bottom) / 2; }
+};
+
+// The gallery's control ids (gallery/gallery_ids.h).
+enum Id : int {
+  kPush = 100,
+  kDefault = 101,
+  kOff = 102,
+  kHidden = 103,
+  kStep = 110,
+  kDown = 111,
+  kUp = 112,
+  kToggle = 113,
+  kRead = 114,
+  kFill = 115,
+  kEdit = 300,
+  kNumber = 301,
+  kDropDown = 400,
+  kDropList = 401,
+  kBar = 500,
+  kReport = 600,
+  kReportNoHeader = 601,
+  kIcons = 700,
 };
 
 class GalleryTest : public devsim::scenario::ScenarioTest {
@@ -38,6 +63,11 @@ class GalleryTest : public devsim::scenario::ScenarioTest {
   std::vector<std::string> Told(std::uint64_t from);
   // The gallery's last state line: "focus", "push", "edit", "drop", "bar", "icons", ...
   std::map<std::string, std::string> State();
+  // Where the control with the id lies on the screen.
+  Area Place(int id);
+  void TapOn(int id) { Tap(Place(id).CentreX(), Place(id).CentreY()); }
+  // The gallery's exit code.
+  std::optional<std::uint32_t> WaitGalleryExit() { return device_.WaitExit(program_); }
 
   // A visible window of the class, with its screen rectangle; false when none shows.
   bool Visible(const std::u16string& class_name, Area* rect = nullptr);
@@ -47,7 +77,8 @@ class GalleryTest : public devsim::scenario::ScenarioTest {
 
  private:
   void Act(const std::optional<devsim::client::InputResult>& result);
-  std::uint32_t pid_ = 0;
+  devsim::scenario::Program program_;
+  std::map<int, Area> places_;
 };
 
 }  // namespace controls_scenario
