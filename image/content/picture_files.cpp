@@ -96,6 +96,46 @@ Bytes IconFile(const std::vector<const Canvas*>& images, const std::vector<Bytes
   return out;
 }
 
+// The standard 16 colours as a colour table.
+Bytes Palette16() {
+  Bytes table;
+  for (const Rgb& c : kStandard16) table.insert(table.end(), {c.b, c.g, c.r, 0});
+  return table;
+}
+
+// The canvas's rows as 4-bit indexes of the standard palette, bottom row first, each padded
+// to 4 bytes.
+void PutRows4(Bytes& out, const Canvas& canvas) {
+  const auto width = static_cast<std::uint32_t>(canvas.Width());
+  const std::uint32_t stride = (width * 4 + 31) / 32 * 4;
+  for (std::uint32_t y = static_cast<std::uint32_t>(canvas.Height()); y-- > 0;) {
+    Bytes row(stride, 0);
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const std::uint8_t index = Nearest16(canvas.At(static_cast<int>(x), static_cast<int>(y)));
+      row[x / 2] |= x % 2 == 0 ? static_cast<std::uint8_t>(index << 4) : index;
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+}
+
+// A bitmap file: its two headers, the colour table and the rows as given.
+Bytes BmpFile(const Canvas& canvas, std::uint32_t bits, const Bytes& table, const Bytes& rows) {
+  const auto headers = static_cast<std::uint32_t>(14 + 40 + table.size());
+  const auto dataSize = static_cast<std::uint32_t>(rows.size());
+  Bytes out;
+  out.reserve(headers + dataSize);
+  out.push_back('B');
+  out.push_back('M');
+  PutLe(out, headers + dataSize, 4);
+  PutLe(out, 0, 4);  // reserved
+  PutLe(out, headers, 4);
+  PutInfoHeader(out, canvas, static_cast<std::uint32_t>(canvas.Height()), bits,
+                static_cast<std::uint32_t>(table.size() / 4), dataSize);
+  out.insert(out.end(), table.begin(), table.end());
+  out.insert(out.end(), rows.begin(), rows.end());
+  return out;
+}
+
 }  // namespace
 
 Bytes EncodeJpeg(const Canvas& canvas, int quality) {
@@ -134,20 +174,26 @@ Bytes EncodeJpeg(const Canvas& canvas, int quality) {
 }
 
 Bytes EncodeBmp24(const Canvas& canvas) {
-  const auto height = static_cast<std::uint32_t>(canvas.Height());
-  const std::uint32_t dataSize = Stride24(canvas) * height;
-  constexpr std::uint32_t kHeaders = 14 + 40;
+  Bytes rows;
+  PutRows24(rows, canvas);
+  return BmpFile(canvas, 24, {}, rows);
+}
 
-  Bytes out;
-  out.reserve(kHeaders + dataSize);
-  out.push_back('B');
-  out.push_back('M');
-  PutLe(out, kHeaders + dataSize, 4);
-  PutLe(out, 0, 4);  // reserved
-  PutLe(out, kHeaders, 4);
-  PutInfoHeader(out, canvas, height, 24, 0, dataSize);
-  PutRows24(out, canvas);
-  return out;
+Bytes EncodeBmp32(const Canvas& canvas) {
+  Bytes rows;
+  for (int y = canvas.Height(); y-- > 0;) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const Rgb c = canvas.At(x, y);
+      rows.insert(rows.end(), {c.b, c.g, c.r, 0});
+    }
+  }
+  return BmpFile(canvas, 32, {}, rows);
+}
+
+Bytes EncodeBmp4(const Canvas& canvas) {
+  Bytes rows;
+  PutRows4(rows, canvas);
+  return BmpFile(canvas, 4, Palette16(), rows);
 }
 
 Bytes EncodeIcon(const std::vector<const Canvas*>& images) {
@@ -166,25 +212,13 @@ Bytes EncodeIcon(const std::vector<const Canvas*>& images) {
 Bytes EncodeIcon16(const std::vector<const Canvas*>& images) {
   std::vector<Bytes> parts;
   for (const Canvas* canvas : images) {
-    const auto width = static_cast<std::uint32_t>(canvas->Width());
     const auto height = static_cast<std::uint32_t>(canvas->Height());
-    const std::uint32_t stride = (width * 4 + 31) / 32 * 4;
+    const std::uint32_t stride = (static_cast<std::uint32_t>(canvas->Width()) * 4 + 31) / 32 * 4;
     Bytes part;
     PutInfoHeader(part, *canvas, 2 * height, 4, 16, (stride + MaskStride(*canvas)) * height);
-    for (const Rgb& c : kStandard16) {
-      part.push_back(c.b);
-      part.push_back(c.g);
-      part.push_back(c.r);
-      part.push_back(0);
-    }
-    for (std::uint32_t y = height; y-- > 0;) {
-      Bytes row(stride, 0);
-      for (std::uint32_t x = 0; x < width; ++x) {
-        const std::uint8_t index = Nearest16(canvas->At(static_cast<int>(x), static_cast<int>(y)));
-        row[x / 2] |= x % 2 == 0 ? static_cast<std::uint8_t>(index << 4) : index;
-      }
-      part.insert(part.end(), row.begin(), row.end());
-    }
+    const Bytes palette = Palette16();
+    part.insert(part.end(), palette.begin(), palette.end());
+    PutRows4(part, *canvas);
     PutOpaqueMask(part, *canvas);
     parts.push_back(std::move(part));
   }

@@ -14,6 +14,11 @@ Bytes EncodeJpeg(const Canvas& canvas, int quality);
 
 // Uncompressed 24-bit bottom-up BMP.
 Bytes EncodeBmp24(const Canvas& canvas);
+// The same with 32 bits a pixel (blue, green, red, then a zero byte).
+Bytes EncodeBmp32(const Canvas& canvas);
+// The same with 4 bits a pixel: each pixel the nearest colour of the platform's standard
+// 16-colour palette, which the file carries.
+Bytes EncodeBmp4(const Canvas& canvas);
 
 // An icon file (.ico) of 24-bit images, every pixel opaque; images up to 256 pixels a side.
 Bytes EncodeIcon(const std::vector<const Canvas*>& images);

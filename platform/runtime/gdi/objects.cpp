@@ -18,6 +18,8 @@ void* AddObject(std::unique_ptr<GdiObject> object) { return table().Add(std::mov
 
 GdiObject* LookupObject(const void* handle) { return table().Find(handle); }
 
+std::size_t ObjectCount() { return table().size(); }
+
 bool RemoveObject(const void* handle) {
   if (!table().Find(handle)) return false;
   table().Erase(handle);

@@ -5,6 +5,7 @@
 
 #include <ce/base.h>
 
+#include <cstddef>
 #include <memory>
 
 namespace ce::gdi {
@@ -44,5 +45,8 @@ T* LookupAs(const void* handle) {
 
 // Destroys the object; FALSE when the handle is unknown.
 bool RemoveObject(const void* handle);
+
+// How many objects the process holds, stock objects and DCs included.
+std::size_t ObjectCount();
 
 }  // namespace ce::gdi

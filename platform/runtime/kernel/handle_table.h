@@ -38,6 +38,8 @@ class HandleTable {
   // Destroys the object of a handle found before.
   void Erase(const void* handle) { objects_.erase(Key(handle)); }
 
+  std::size_t size() const { return objects_.size(); }
+
  private:
   static std::uintptr_t Key(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 
