@@ -31,12 +31,14 @@ int Sign(std::int32_t value) { return (value > 0) - (value < 0); }
 namespace fivestone {
 
 void DrawBoardPicture(FiveChessEngine& engine) {
-  if (engine.boardDC == nullptr) return;
+  if (!engine.bound || engine.boardDC == nullptr) return;
   const CSize size = engine.boardDC->GetSize();
   Blit(engine.windowDC, kBoardLeft, kBoardTop, size.cx, size.cy, engine.boardDC, kBoardSourceX, kBoardSourceY, SRCCOPY);
 }
 
 void WipeStone(FiveChessEngine& engine, std::int32_t x, std::int32_t y) {
+  // Unbound, the engine's picture pointers are not set.
+  if (!engine.bound) return;
   Blit(engine.windowDC, kCellPitch * x + kStoneLeft, kCellPitch * y + kStoneTop, kWipeWidth, kWipeHeight,
        engine.boardDC, kCellPitch * x + kStoneLeft - (kBoardLeft - kBoardSourceX),
        kCellPitch * y + kStoneTop - (kBoardTop - kBoardSourceY), SRCCOPY);

@@ -83,6 +83,10 @@ TEST_F(GamePlayTest, UnboundNothingIsPlacedOrDrawn) {
   EXPECT_EQ(engine.board[0], 2);
   EXPECT_EQ(Stones(engine, 2) + Stones(engine, 1), 1);
   EXPECT_EQ(engine.historyCount, 0);
+  // Taking back still clears the board, but wipes nothing.
+  engine.PushHistory(0, 0, 1);
+  engine.UndoMove();
+  EXPECT_EQ(engine.board[0], 0);
   EXPECT_TRUE(window_.Pixels() == before);
 }
 
