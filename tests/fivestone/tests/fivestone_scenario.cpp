@@ -7,6 +7,8 @@ namespace {
 
 namespace art = fivestone::artwork;
 
+constexpr char kProbePath[] = "\\windows\\probe.exe";
+
 std::uint32_t Packed(image::Rgb c) { return static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b; }
 
 // Whether the disc of the stone spot whose top-left is (left, top) shows `picture`, whose
@@ -37,6 +39,8 @@ const char* Name(Shown shown) {
 
 void FivestoneScenario::SetUp() {
   ASSERT_NO_FATAL_FAILURE(BootDevice({devsim::scenario::BootConfig::Image::kSample}));
+  std::string error;
+  ASSERT_TRUE(device_.Install(devsim::scenario::Device::Binary("platform_probe"), kProbePath, &error)) << error;
   ASSERT_NO_FATAL_FAILURE(StartGame());
 }
 
@@ -73,6 +77,19 @@ void FivestoneScenario::TapButton(const std::u16string& text) {
   const auto button = Button(text);
   ASSERT_TRUE(button);
   Tap((button->left + button->right) / 2, (button->top + button->bottom) / 2);
+}
+
+void FivestoneScenario::Repaint() {
+  std::string error;
+  auto cover = device_.Start(kProbePath, "cover --color 000000", &error);
+  ASSERT_TRUE(cover) << error;
+  ASSERT_TRUE(device_.WaitVisible(u"cover"));
+  ASSERT_TRUE(device_.WaitIdle(cover->pid));
+  ASSERT_EQ(device_.Pixel(400, 230), 0u) << "the cover hides the game";
+  ASSERT_TRUE(device_.Key(0x1B));  // the probe ends on Esc
+  ASSERT_TRUE(device_.WaitExit(*cover));
+  ASSERT_TRUE(device_.WaitGone(u"cover"));
+  ASSERT_TRUE(device_.WaitIdle(game_.pid));
 }
 
 std::optional<devsim::client::WindowInfo> FivestoneScenario::Button(const std::u16string& text) {

@@ -36,6 +36,8 @@ class FivestoneScenario : public devsim::scenario::ScenarioTest {
   void Release(int x, int y);
   void Key(std::uint32_t key);
   void TapButton(const std::u16string& text);
+  // Covers the game's window with another and takes that away, so that the game paints again.
+  void Repaint();
 
   std::optional<devsim::client::WindowInfo> Button(const std::u16string& text);
   bool UndoEnabled();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fivestone_scenario.h"
+#include "artwork/gomoku_artwork.h"
 #include "planned_games.h"
 #include "reference/boards.h"
 
@@ -104,6 +105,24 @@ TEST_F(PlayTest, NewGameClearsTheBoard) {
   ASSERT_NO_FATAL_FAILURE(TapButton(u"New Game"));
   EXPECT_EQ(Census()[kBoard], 225);
   EXPECT_FALSE(UndoEnabled());
+}
+
+TEST_F(PlayTest, APaintBringsBackTheFrameTitleStripCloseSpotAndStones) {
+  ASSERT_NO_FATAL_FAILURE(TapCell({7, 7}));
+  const BoardCell answer = FirstAnswer({7, 7});
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(testing::Message() << "paint " << i);
+    ASSERT_NO_FATAL_FAILURE(Repaint());
+    EXPECT_EQ(device_.Pixel(100, 100), 0xCFA988u) << "the frame";
+    // The strip from its point (3, 0) at window point (4, 3).
+    const image::Rgb strip = fivestone::artwork::DrawTitleStrip().At(399, 7);
+    EXPECT_EQ(device_.Pixel(400, 10), static_cast<std::uint32_t>(strip.r << 16 | strip.g << 8 | strip.b))
+        << "the title strip";
+    EXPECT_EQ(device_.Pixel(768, 10), 0xF2E8CFu) << "the close spot";
+    EXPECT_STREQ(Name(At({7, 7})), Name(Shown::kDark));
+    EXPECT_STREQ(Name(At(answer)), Name(Shown::kLight));
+    EXPECT_EQ(Census()[kBoard], 223);
+  }
 }
 
 // Replays a planned game to its last move, checks its box, then the line once the box is closed.
