@@ -225,7 +225,7 @@ void SetLastError(DWORD code);
 // Releases any kernel handle (file, event, process, find, driver).
 BOOL CloseHandle(HANDLE handle);
 
-// Device clock (the host's monotonic clock scaled by DEVSIM_TIME_SCALE).
+// Device clock: scaled or virtual, as the device booted (platform/base/base/device_clock.h).
 DWORD GetTickCount();
 void Sleep(DWORD milliseconds);
 

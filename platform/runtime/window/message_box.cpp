@@ -212,6 +212,9 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
                               r.left, r.top, r.right - r.left, r.bottom - r.top, top_owner, nullptr, nullptr, nullptr);
   if (!hwnd) return 0;
   boxes()[hwnd] = box;
+  // The tool's window list shows the box's text beside its caption.
+  ce::win::Request(devsim::protocol::WindowSetShownText{
+      ce::win::IdOf(hwnd), box.text.substr(0, devsim::protocol::kMaxTitleChars)});
   bool owner_was_enabled = top_owner && IsWindowEnabled(top_owner);
   if (owner_was_enabled) EnableWindow(top_owner, FALSE);
   ShowWindow(hwnd, SW_SHOW);

@@ -17,9 +17,10 @@ struct InputResult {
   std::string program;
 };
 
-// Sends one input action and waits until the target program took it from its queue, or it
-// was dropped, or timeout_ms (host ms) passed. Nothing when the server refused the request
-// (a point off the screen) or is gone; `error` says which.
+// Sends one input action and waits until the target program has handled it and the device
+// has settled, or the target blocked, or it was dropped, or timeout_ms (host ms) passed.
+// Nothing when the server refused the request (a point off the screen) or is gone; `error`
+// says which.
 std::optional<InputResult> SendInput(tool::ToolClient& client, kind::InputAction action, int x, int y,
                                      std::uint32_t virtual_key, std::uint32_t timeout_ms, std::string* error);
 

@@ -52,7 +52,7 @@ TEST_F(InputRoutingTest, PenToTheWindowUnderThePointKeysToTheForeground) {
     std::uint64_t from = device_.JournalSize();
     auto result = step.act();
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, InputOutcome::kTaken);
+    EXPECT_EQ(result->outcome, InputOutcome::kHandled);
     EXPECT_EQ(result->pid, step.target->pid);
     // The program handles what it took before it looks at its queue again.
     ASSERT_TRUE(device_.WaitIdle());

@@ -24,7 +24,7 @@ TEST_F(PaintingTest, HidingAWindowRepaintsTheOneBelow) {
 
   auto tap = device_.Tap(200, 200);
   ASSERT_TRUE(tap);
-  EXPECT_EQ(tap->outcome, devsim::kind::InputOutcome::kTaken);
+  EXPECT_EQ(tap->outcome, devsim::kind::InputOutcome::kHandled);
   ASSERT_TRUE(WaitProbeLine("Upper", "hidden", from));
   ASSERT_TRUE(WaitProbeLine("Lower", "paint", from));
   ASSERT_TRUE(device_.WaitIdle());

@@ -38,7 +38,7 @@ class MessageBoxTest : public WindowFixture {
  protected:
   void WaitIdle(RawClient& tool, pid_t pid) {
     auto idle = Read<protocol::ToolWaitIdle::Reply>(
-        tool.Call(protocol::ToolWaitIdle{static_cast<std::uint32_t>(pid), testing::kPatienceMs}));
+        tool.Call(protocol::ToolWaitIdle{static_cast<std::uint32_t>(pid), "", testing::kPatienceMs}));
     ASSERT_EQ(idle.idle, 1u);
   }
   // The rectangle of the top window of a class, from the tool's list.
@@ -70,10 +70,10 @@ TEST_F(MessageBoxTest, AModalBoxTakesTheInputAndKeepsAnsweringSends) {
   // The one button sits in the middle of the bottom row.
   int x = (box.left + box.right) / 2;
   int y = box.bottom - 20 - 17;
-  EXPECT_EQ(Input(tool, kind::InputAction::kTap, x, y), kind::InputOutcome::kTaken);
+  EXPECT_EQ(Input(tool, kind::InputAction::kTap, x, y), kind::InputOutcome::kHandled);
   WaitIdle(tool, boxer);
   EXPECT_NE(JournalText().find("boxer: MessageBox [] Two\\nlines\n"), std::string::npos) << JournalText();
-  EXPECT_EQ(Input(tool, kind::InputAction::kKey, 0, 0, VK_RETURN), kind::InputOutcome::kTaken);
+  EXPECT_EQ(Input(tool, kind::InputAction::kKey, 0, 0, VK_RETURN), kind::InputOutcome::kHandled);
   EXPECT_EQ(ExitCode(boxer), IDOK * 10 + IDYES);
 }
 
