@@ -56,7 +56,8 @@ struct ToolInput {
     std::uint32_t window = 0;  // the target window (0: none)
     std::uint32_t pid = 0;     // its program (0: none, or the server's own window)
     std::string program;
-    template <class F> void Fields(F&& f) { f(outcome, window, pid, program); }
+    std::string blocked_in;    // kBlocked: the wait it is in ("Sleep", "WaitForSingleObject", ...)
+    template <class F> void Fields(F&& f) { f(outcome, window, pid, program, blocked_in); }
   };
   template <class F> void Fields(F&& f) { f(action, x, y, virtual_key, timeout_ms); }
 };

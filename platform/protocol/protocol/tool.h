@@ -95,7 +95,8 @@ struct ToolMessageReply {
   std::uint32_t window = 0;
   std::uint32_t pid = 0;
   std::string program;
-  template <class F> void Fields(F&& f) { f(outcome, result, window, pid, program); }
+  std::string blocked_in;  // kBlocked: the wait its program is in
+  template <class F> void Fields(F&& f) { f(outcome, result, window, pid, program, blocked_in); }
 };
 
 // Posted to the window's queue, as PostMessage does.

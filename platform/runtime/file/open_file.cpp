@@ -11,7 +11,7 @@
 #include "base/device_path.h"
 #include "base/utf.h"
 #include "file/host_error.h"
-#include "file/share_locks.h"
+#include "base/share_locks.h"
 #include "link/verbose_journal.h"
 
 namespace ce::file {

@@ -66,7 +66,7 @@ class InputDelivery {
   // What the tool is told: the outcome and where the action went (the first half's window,
   // unless that went nowhere).
   protocol::ToolInput::Reply Reply(kind::InputOutcome outcome) const {
-    return {outcome, target_window_, target_pid_, target_name_};
+    return {outcome, target_window_, target_pid_, target_name_, ""};
   }
   const Deferred<protocol::ToolInput>& tool() const { return tool_; }
 

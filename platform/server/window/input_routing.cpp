@@ -156,6 +156,11 @@ std::optional<kind::InputOutcome> WindowArea::SettledOutcome(std::uint32_t targe
   return std::nullopt;
 }
 
+std::string WindowArea::BlockedIn(std::uint32_t client, kind::InputOutcome outcome) const {
+  const Client* c = server_.FindClient(client);
+  return c && outcome == kind::InputOutcome::kBlocked ? Activity::BlockedIn(*c) : "";
+}
+
 void WindowArea::Advance(std::uint64_t id) {
   auto it = deliveries_.find(id);
   if (it == deliveries_.end()) return;
@@ -200,7 +205,9 @@ void WindowArea::FinishInput(std::uint64_t id, kind::InputOutcome outcome) {
   InputDelivery delivery = std::move(it->second);
   deliveries_.erase(it);
   if (delivery.timer) server_.Cancel(delivery.timer);
-  server_.Reply(delivery.tool(), delivery.Reply(outcome));
+  protocol::ToolInput::Reply reply = delivery.Reply(outcome);
+  reply.blocked_in = BlockedIn(delivery.program_client(), outcome);
+  server_.Reply(delivery.tool(), reply);
 }
 
 void WindowArea::OnInputAnswer(Answered<protocol::InputEvent>& answered) {

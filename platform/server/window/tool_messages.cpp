@@ -23,7 +23,7 @@ std::optional<std::uint64_t> WindowArea::StartMessage(Call<R>& call, const Windo
   const std::uint64_t job_id = next_job_++;
   MessageJob& job = messages_[job_id];
   job.tool = Deferred<protocol::ToolPostMessage>{call.Defer()};
-  job.reply = {kind::InputOutcome::kHandled, 0, id, OwnerPid(*w), OwnerName(*w)};
+  job.reply = {kind::InputOutcome::kHandled, 0, id, OwnerPid(*w), OwnerName(*w), ""};
   job.target_client = w->owner;
   if (r.timeout_ms != kind::kForever) {
     job.timer = server_.AfterHost(r.timeout_ms, [this, job_id] {
@@ -89,6 +89,7 @@ void WindowArea::FinishMessage(std::uint64_t id, kind::InputOutcome outcome) {
     if (send != sends_.end()) send->second.tool_job = 0;
   }
   job.reply.outcome = outcome;
+  job.reply.blocked_in = BlockedIn(job.target_client, outcome);
   server_.Reply(job.tool, job.reply);
 }
 

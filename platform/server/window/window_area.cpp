@@ -149,9 +149,9 @@ void WindowArea::OnShutdown() {
   waits_.clear();
   for (auto& [id, job] : idles_) server_.Reply(job.tool, {0});
   idles_.clear();
-  for (auto& [id, delivery] : deliveries_) server_.Reply(delivery.tool(), {kind::InputOutcome::kDropped, 0, 0, ""});
+  for (auto& [id, delivery] : deliveries_) server_.Reply(delivery.tool(), {kind::InputOutcome::kDropped, 0, 0, "", ""});
   deliveries_.clear();
-  for (auto& [id, job] : messages_) server_.Reply(job.tool, {kind::InputOutcome::kDropped, 0, 0, 0, ""});
+  for (auto& [id, job] : messages_) server_.Reply(job.tool, {kind::InputOutcome::kDropped, 0, 0, 0, "", ""});
   messages_.clear();
   unanswered_input_.clear();
 }

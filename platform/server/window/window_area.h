@@ -127,6 +127,8 @@ class WindowArea : public Area {
   // Once the device has settled: what became of what the target client was given (handled,
   // or it blocked in a wait); nothing while it or another program still runs.
   std::optional<kind::InputOutcome> SettledOutcome(std::uint32_t target) const;
+  // The wait a blocked target is in, for the tool ("" for another outcome).
+  std::string BlockedIn(std::uint32_t client, kind::InputOutcome outcome) const;
   // TRUE when a service took the input message (WM_LBUTTONDOWN, WM_KEYUP, ...) for itself.
   bool Filtered(std::uint32_t message, int x, int y, std::uint32_t vk) const;
 

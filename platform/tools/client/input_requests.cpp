@@ -19,7 +19,7 @@ std::optional<InputResult> SendInput(tool::ToolClient& client, kind::InputAction
     *error = "the server's answer was malformed";
     return std::nullopt;
   }
-  return InputResult{reply.outcome, reply.window, reply.pid, reply.program};
+  return InputResult{reply.outcome, reply.window, reply.pid, reply.program, reply.blocked_in};
 }
 
 std::optional<std::uint32_t> ParseKeyName(const std::string& name) {

@@ -15,6 +15,7 @@ struct InputResult {
   std::uint32_t window = 0;  // the window that got it (0: none)
   std::uint32_t pid = 0;     // its program
   std::string program;
+  std::string blocked_in;    // kBlocked: the wait the program is in
 };
 
 // Sends one input action and waits until the target program has handled it and the device
