@@ -75,6 +75,10 @@ class Server {
       }
       Call<R> call(*this, client, asked, request);
       (owner->*handler)(call);
+      // Not answered yet: the client now waits for it.
+      if constexpr (protocol::kAnswered<R>) {
+        if (client.waits.count(asked.seq)) activity_.Touch();
+      }
     };
     Handle(R::kKind, serve);
     if constexpr (protocol::ToolKindOf<R>() != R::kKind) Handle(protocol::ToolKindOf<R>(), serve);
