@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TapThenScreenTest,
                          ::testing::Values(BootConfig::Clock::kScaled, BootConfig::Clock::kVirtual),
                          [](const auto& info) { return info.param == BootConfig::Clock::kScaled ? "Scaled" : "Virtual"; });
 
-class BlockedInputTest : public ProbeTest {};
+// On the scaled clock, so that the sleep does not end as soon as the device settles.
+class BlockedInputTest : public ProbeTest {
+ protected:
+  BootConfig Config() const override { return {}; }
+};
 
 TEST_F(BlockedInputTest, AHandlerThatSleepsAnswersAsBlockedAndQueuesTheRest) {
   // Ten minutes on the scaled clock: only an answer that does not wait for the sleep comes in time.

@@ -24,8 +24,7 @@ std::vector<std::string> Kinds(const std::vector<std::string>& journal) {
 class JournalLinesTest : public ProbeTest, public ::testing::WithParamInterface<bool> {
  protected:
   BootConfig Config() const override {
-    BootConfig config;
-    config.clock = BootConfig::Clock::kVirtual;
+    BootConfig config = ProbeTest::Config();
     config.verbose_journal = GetParam();
     return config;
   }

@@ -28,11 +28,6 @@ std::uint64_t NumberAfter(const std::vector<std::string>& lines, const std::stri
 
 class VirtualClockTest : public ProbeTest {
  protected:
-  BootConfig Config() const override {
-    BootConfig config;
-    config.clock = BootConfig::Clock::kVirtual;
-    return config;
-  }
   // The device-clock stamp of the journal line that holds `text`.
   std::uint64_t StampOf(const std::string& text) {
     auto line = device_.WaitLog(text);
