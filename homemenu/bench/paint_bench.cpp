@@ -5,10 +5,13 @@
 #include <ce/ce.h>
 #include <shared/picture.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "allocation_count.h"
 #include "fixture/device.h"
 #include "shell/message_table.h"
 #include "shell/page_drawing.h"
@@ -68,6 +71,42 @@ void BM_OnPaintMainPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OnPaintMainPage)->Unit(benchmark::kMillisecond);
+
+std::uint64_t PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::uint64_t>(usage.ru_minflt + usage.ru_majflt);
+}
+
+// The same paint once everything it draws with exists: what each paint still allocates and
+// how many pages it faults in.
+void BM_OnPaintSteadyState(benchmark::State& state) {
+  if (!Ready(state)) return;
+  HWND window = Shell().window;
+  shellState.currentPage = 0;
+  for (int warm = 0; warm < 3; ++warm) {
+    InvalidateRect(window, nullptr, FALSE);
+    OnPaint(window, 0x000F, 0, 0);
+  }
+  std::uint64_t calls = 0, bytes = 0, faults = 0;
+  for (auto _ : state) {
+    InvalidateRect(window, nullptr, FALSE);
+    const std::uint64_t faults_before = PageFaults();
+    paint_bench::StartCounting();
+    OnPaint(window, 0x000F, 0, 0);
+    const paint_bench::Allocations made = paint_bench::StopCounting();
+    faults += PageFaults() - faults_before;
+    calls += made.calls;
+    bytes += made.bytes;
+  }
+  const double paints = static_cast<double>(state.iterations());
+  if (paint_bench::AllocationsCounted()) {
+    state.counters["allocs_per_paint"] = static_cast<double>(calls) / paints;
+    state.counters["alloc_bytes_per_paint"] = static_cast<double>(bytes) / paints;
+  }
+  state.counters["faults_per_paint"] = static_cast<double>(faults) / paints;
+}
+BENCHMARK(BM_OnPaintSteadyState)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenBlit(benchmark::State& state) {
   if (!Ready(state)) return;

@@ -1,5 +1,8 @@
-// Picture file encodings of a canvas: JPEG for the skins, 24-bit BMP for the card pictures.
+// Picture file encodings of a canvas: JPEG for the skins, 24-bit BMP for the card pictures,
+// icon files for programs' icons.
 #pragma once
+
+#include <string>
 
 #include "content/canvas.h"
 #include "content/image_files.h"
@@ -11,5 +14,12 @@ Bytes EncodeJpeg(const Canvas& canvas, int quality);
 
 // Uncompressed 24-bit bottom-up BMP.
 Bytes EncodeBmp24(const Canvas& canvas);
+
+// An icon file (.ico) of 24-bit images, every pixel opaque; images up to 256 pixels a side.
+Bytes EncodeIcon(const std::vector<const Canvas*>& images);
+
+// The same with 16-colour images (4 bits a pixel): each pixel becomes the nearest colour of the
+// platform's standard 16-colour palette.
+Bytes EncodeIcon16(const std::vector<const Canvas*>& images);
 
 }  // namespace image

@@ -67,22 +67,26 @@ void DrawTile(Canvas& canvas, const Rect& rect, layout::Pictogram icon, Rgb face
   }
 }
 
-void DrawButton(Canvas& canvas, const Rect& rect, layout::Pictogram icon, const SkinTheme& theme,
-                bool pressed) {
+void DrawButtonFace(Canvas& canvas, const Rect& rect, const SkinTheme& theme, bool pressed) {
   const Box outer = Inset(ToBox(rect), 2);
   const double radius = Radius(outer, 0.25);
   const Shape face = RoundRect(outer.left, outer.top, outer.right, outer.bottom, radius);
-  const Shape iconShape = PictogramShape(icon, Inset(outer, Radius(outer, 0.2)));
   if (pressed) {
     canvas.FillGradient(face, Shade(palette::kPressedFace, 1.3), Shade(palette::kPressedFace, 0.8));
-    canvas.Fill(iconShape, palette::kButtonDownText);
   } else {
     canvas.Fill(face, Shade(theme.buttonFace, 1.5));
     const Box inner = Inset(outer, 2);
     canvas.FillGradient(RoundRect(inner.left, inner.top, inner.right, inner.bottom, radius - 2),
                         Shade(theme.buttonFace, 1.15), Shade(theme.buttonFace, 0.6));
-    canvas.Fill(iconShape, palette::kWhite);
   }
+}
+
+void DrawButton(Canvas& canvas, const Rect& rect, layout::Pictogram icon, const SkinTheme& theme,
+                bool pressed) {
+  DrawButtonFace(canvas, rect, theme, pressed);
+  const Box outer = Inset(ToBox(rect), 2);
+  canvas.Fill(PictogramShape(icon, Inset(outer, Radius(outer, 0.2))),
+              pressed ? palette::kButtonDownText : palette::kWhite);
 }
 
 void DrawPanel(Canvas& canvas, const Rect& rect) {

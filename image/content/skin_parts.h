@@ -25,6 +25,9 @@ Canvas PageBackground(const SkinTheme& theme);
 void DrawTile(Canvas& canvas, const layout::Rect& rect, layout::Pictogram icon, Rgb face,
               bool pressed);
 
+// A push button's face alone, for a caption the program writes on it; pressed, it turns amber.
+void DrawButtonFace(Canvas& canvas, const layout::Rect& rect, const SkinTheme& theme, bool pressed);
+
 // A small push button; pressed, it turns amber with a dark pictogram.
 void DrawButton(Canvas& canvas, const layout::Rect& rect, layout::Pictogram icon,
                 const SkinTheme& theme, bool pressed);

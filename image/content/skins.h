@@ -1,6 +1,7 @@
 // The skin pictures: full-screen JPEG files, a normal and a pressed look of each page.
 #pragma once
 
+#include "content/canvas.h"
 #include "content/image_files.h"
 #include "content/skin_layout.h"
 
@@ -29,6 +30,11 @@ inline constexpr PicturePair kBrowserPictures{"NandFlash\\app\\NaviBigPic\\sel_d
                                               "NandFlash\\app\\NaviBigPic\\sel_pre.jpg"};
 
 inline constexpr int kSkinJpegQuality = 92;
+
+// The device information page's two looks (800 x 480) and its icon (size x size), which the
+// program carries as resources: its build draws them.
+Canvas DrawEditionPage(bool pressed);
+Canvas DrawEditionIcon(int size);
 
 void AddShellSkins(ImageFiles& files);
 void AddUsualSkins(ImageFiles& files);

@@ -1,5 +1,6 @@
 // main() of a device program: the command line arrives as UTF-16 and WinMain takes over.
 #include <ce/base.h>
+#include <ce/process.h>
 
 #include <string>
 
@@ -18,7 +19,5 @@ int main(int argc, char** argv) {
     joined += argv[i];
   }
   std::u16string command_line = ce::FromUtf8(joined);
-  // The instance handle is only ever passed back to the platform; any non-null value serves.
-  static int instance_tag;
-  return WinMain(reinterpret_cast<HINSTANCE>(&instance_tag), nullptr, command_line.data(), kShowNormal);
+  return WinMain(GetModuleHandleW(nullptr), nullptr, command_line.data(), kShowNormal);
 }

@@ -1,5 +1,6 @@
 #include <ce/file.h>
 
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,9 @@ BOOL Decode(Load& load, HBITMAP* out) {
     JSAMPARRAY sample = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                    cinfo.output_width * cinfo.output_components, 1);
     load.row = static_cast<BYTE*>(std::malloc(row_bytes));
+    // The buffer takes the whole picture in one growth, sized from its header.
+    const unsigned long long picture_bytes = static_cast<unsigned long long>(row_bytes) * cinfo.output_height;
+    if (picture_bytes > 0 && picture_bytes <= INT_MAX) load.buffer.step = static_cast<int>(picture_bytes);
     bool appended = load.row != nullptr;
     while (appended && cinfo.output_scanline < cinfo.output_height) {
       jpeg_read_scanlines(&cinfo, sample, 1);

@@ -65,6 +65,31 @@ TEST(RgbToBitmap, FlipsRowsAndTurnsRgbIntoBgr) {
   EXPECT_EQ(RgbToBitmap(rgb, 3, -1), nullptr);
 }
 
+// Widths across the wide steps of the copy and their tails: every pixel swapped and flipped,
+// and the padding columns untouched.
+TEST(RgbToBitmap, EveryWidthKeepsItsPixelsAndItsPadding) {
+  for (int w = 1; w <= 40; ++w) {
+    std::vector<BYTE> rgb(static_cast<size_t>(w) * 2 * 3);
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<BYTE>(i * 7 + 1);
+    HBITMAP bitmap = RgbToBitmap(rgb.data(), w, 2);
+    ASSERT_NE(bitmap, nullptr);
+    const DIBSECTION ds = Describe(bitmap);
+    const BYTE* memory = static_cast<const BYTE*>(ds.dsBm.bmBits);
+    const int stride = RoundUp4(w) * 3;
+    for (int row = 0; row < 2; ++row) {
+      const BYTE* from = rgb.data() + static_cast<size_t>(1 - row) * w * 3;  // bottom row first
+      const BYTE* to = memory + static_cast<size_t>(row) * stride;
+      for (int x = 0; x < w; ++x) {
+        ASSERT_EQ(to[3 * x], from[3 * x + 2]) << "width " << w << " x " << x;
+        ASSERT_EQ(to[3 * x + 1], from[3 * x + 1]) << "width " << w << " x " << x;
+        ASSERT_EQ(to[3 * x + 2], from[3 * x]) << "width " << w << " x " << x;
+      }
+      for (int b = w * 3; b < stride; ++b) ASSERT_EQ(to[b], 0) << "width " << w << " padding byte " << b;
+    }
+    DeleteObject(bitmap);
+  }
+}
+
 TEST(DibSection, OwnsItsBitmapUntilDetached) {
   HBITMAP first;
   HBITMAP handed;

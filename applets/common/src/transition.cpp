@@ -63,19 +63,6 @@ class Player {
   TransitionPieces& out_;
 };
 
-class DcPieces : public TransitionPieces {
- public:
-  DcPieces(HDC dest, HDC source) : dest_(dest), source_(source) {}
-  void Copy(int x, int y, int width, int height, int sx, int sy) override {
-    BitBlt(dest_, x, y, width, height, source_, sx, sy, SRCCOPY);
-  }
-  void Pause(DWORD ms) override { Sleep(ms); }
-
- private:
-  HDC dest_;
-  HDC source_;
-};
-
 }  // namespace
 
 void PlayTransition(LONG* effect, const RECT& dest, const RECT& source, DWORD rowPauseMs, TransitionPieces& pieces) {
@@ -97,8 +84,14 @@ void PlayTransition(LONG* effect, const RECT& dest, const RECT& source, DWORD ro
   }
 }
 
+void DcTransitionPieces::Copy(int x, int y, int width, int height, int sx, int sy) {
+  BitBlt(dest_, x, y, width, height, source_, sx, sy, SRCCOPY);
+}
+
+void DcTransitionPieces::Pause(DWORD ms) { Sleep(ms); }
+
 void TransitionToDc(HDC destDc, HDC sourceDc, const RECT& dest, const RECT& source, LONG* effect, DWORD rowPauseMs) {
-  DcPieces pieces(destDc, sourceDc);
+  DcTransitionPieces pieces(destDc, sourceDc);
   PlayTransition(effect, dest, source, rowPauseMs, pieces);
 }
 

@@ -225,6 +225,10 @@ void SetLastError(DWORD code);
 // Releases any kernel handle (file, event, process, find, driver).
 BOOL CloseHandle(HANDLE handle);
 
+// a * b / c rounded to the nearest integer (halves away from zero); -1 when c is 0 or the
+// result does not fit.
+int MulDiv(int a, int b, int c);
+
 // Device clock: scaled or virtual, as the device booted (platform/base/base/device_clock.h).
 DWORD GetTickCount();
 void Sleep(DWORD milliseconds);

@@ -66,6 +66,9 @@ HMODULE LoadLibraryW(LPCWSTR name);
 FARPROC GetProcAddressW(HMODULE module, LPCWSTR name);
 FARPROC GetProcAddressA(HMODULE module, LPCSTR name);
 BOOL FreeLibrary(HMODULE module);
+// NULL gives the program's own module, the instance WinMain receives; a name gives NULL
+// (ERROR_MOD_NOT_FOUND): the platform's modules are reached through LoadLibraryW.
+HMODULE GetModuleHandleW(LPCWSTR name);
 inline HMODULE LoadLibrary(LPCWSTR name) { return LoadLibraryW(name); }
 inline FARPROC GetProcAddress(HMODULE module, LPCWSTR name) { return GetProcAddressW(module, name); }
 inline FARPROC GetProcAddress(HMODULE module, LPCSTR name) { return GetProcAddressA(module, name); }

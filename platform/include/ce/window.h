@@ -62,6 +62,14 @@ struct PAINTSTRUCT {
 };
 using LPPAINTSTRUCT = PAINTSTRUCT*;
 
+// What WM_NOTIFY points at (lParam): the control, its id and the notification code.
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+};
+using LPNMHDR = NMHDR*;
+
 #define MAKEINTRESOURCEW(i) (reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
 #define MAKEINTRESOURCE(i) MAKEINTRESOURCEW(i)
 #define MAKEINTATOM(i) (reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
@@ -89,6 +97,9 @@ constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_NOTIFY = 0x004E;
+constexpr UINT WM_STYLECHANGING = 0x007C;
+constexpr UINT WM_STYLECHANGED = 0x007D;
+constexpr UINT WM_GETICON = 0x007F;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -99,6 +110,15 @@ constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
+// Sent by a control to its parent before it paints: wParam the control's DC, lParam the
+// control; the answer is the brush for its background (DefWindowProcW gives the system's).
+constexpr UINT WM_CTLCOLORMSGBOX = 0x0132;
+constexpr UINT WM_CTLCOLOREDIT = 0x0133;
+constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
+constexpr UINT WM_CTLCOLORBTN = 0x0135;
+constexpr UINT WM_CTLCOLORDLG = 0x0136;
+constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;
+constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 constexpr UINT WM_MOUSEFIRST = 0x0200;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
@@ -112,6 +132,14 @@ constexpr UINT WM_USER = 0x0400;
 
 constexpr UINT ICON_SMALL = 0;
 constexpr UINT ICON_BIG = 1;
+
+// lParam of WM_STYLECHANGING (which may change styleNew) and WM_STYLECHANGED; wParam is
+// GWL_STYLE or GWL_EXSTYLE.
+struct STYLESTRUCT {
+  DWORD styleOld;
+  DWORD styleNew;
+};
+using LPSTYLESTRUCT = STYLESTRUCT*;
 
 // Pen state in wParam of the pen messages.
 constexpr WPARAM MK_LBUTTON = 0x0001;
@@ -152,12 +180,22 @@ constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_THICKFRAME = 0x00040000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
+// The caption's boxes share their bits with WS_GROUP and WS_TABSTOP; the device shows no caption.
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
+constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
+constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 constexpr DWORD WS_EX_WINDOWEDGE = 0x00000100;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+constexpr DWORD WS_EX_CONTEXTHELP = 0x00000400;
 constexpr DWORD WS_EX_CONTROLPARENT = 0x00010000;
+constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
 constexpr DWORD WS_EX_LAYERED = 0x00080000;
 constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
+constexpr DWORD WS_EX_NODRAG = 0x40000000;
 constexpr DWORD WS_EX_CAPTIONOKBTN = 0x80000000;
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
@@ -208,6 +246,10 @@ constexpr int GWL_USERDATA = -21;
 // GetSystemMetrics.
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+constexpr int SM_CXSMICON = 49;
+constexpr int SM_CYSMICON = 50;
 
 // Classes.
 ATOM RegisterClassW(const WNDCLASSW* window_class);
@@ -232,6 +274,9 @@ HWND FindWindowW(LPCWSTR class_name, LPCWSTR title);
 BOOL SetWindowTextW(HWND window, LPCWSTR text);
 int GetWindowTextW(HWND window, LPWSTR buffer, int size);
 int GetWindowTextLengthW(HWND window);
+// The window's class name, cut to the buffer with a terminator: the number of characters
+// copied, 0 for no such window.
+int GetClassNameW(HWND window, LPWSTR buffer, int size);
 
 // Position and z-order.
 BOOL SetWindowPos(HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags);
@@ -274,8 +319,10 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);
 HDC BeginPaint(HWND window, LPPAINTSTRUCT paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
-// GetDC(NULL) is the whole screen.
+// GetDC(NULL) is the whole screen. Without a non-client area, a window's DC and its client
+// area's DC are the same.
 HDC GetDC(HWND window);
+HDC GetWindowDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 
 // Timers, on the device clock; WM_TIMER comes only when nothing else waits.
@@ -288,6 +335,50 @@ HCURSOR SetCursor(HCURSOR cursor);
 
 int GetSystemMetrics(int index);
 
+// System colours. The indexes carry SYS_COLOR_INDEX_FLAG, as on the device; the plain numbers
+// are accepted too. The colours are the classic scheme's. A brush of GetSysColorBrush belongs
+// to the system: deleting it does nothing.
+constexpr int SYS_COLOR_INDEX_FLAG = 0x40000000;
+constexpr int COLOR_SCROLLBAR = 0 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_BACKGROUND = 1 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_DESKTOP = COLOR_BACKGROUND;
+constexpr int COLOR_ACTIVECAPTION = 2 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_INACTIVECAPTION = 3 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_MENU = 4 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_WINDOW = 5 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_WINDOWFRAME = 6 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_MENUTEXT = 7 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_WINDOWTEXT = 8 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_CAPTIONTEXT = 9 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_ACTIVEBORDER = 10 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_INACTIVEBORDER = 11 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_APPWORKSPACE = 12 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_HIGHLIGHT = 13 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_HIGHLIGHTTEXT = 14 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_BTNFACE = 15 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_3DFACE = COLOR_BTNFACE;
+constexpr int COLOR_BTNSHADOW = 16 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_3DSHADOW = COLOR_BTNSHADOW;
+constexpr int COLOR_GRAYTEXT = 17 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_BTNTEXT = 18 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_INACTIVECAPTIONTEXT = 19 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_BTNHIGHLIGHT = 20 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_BTNHILIGHT = COLOR_BTNHIGHLIGHT;
+constexpr int COLOR_3DHIGHLIGHT = COLOR_BTNHIGHLIGHT;
+constexpr int COLOR_3DHILIGHT = COLOR_BTNHIGHLIGHT;
+constexpr int COLOR_3DDKSHADOW = 21 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_3DLIGHT = 22 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_INFOTEXT = 23 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_INFOBK = 24 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_STATIC = 25 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_STATICTEXT = 26 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_GRADIENTACTIVECAPTION = 27 | SYS_COLOR_INDEX_FLAG;
+constexpr int COLOR_GRADIENTINACTIVECAPTION = 28 | SYS_COLOR_INDEX_FLAG;
+
+// 0 (and NULL) for an index that names no colour.
+DWORD GetSysColor(int index);
+HBRUSH GetSysColorBrush(int index);
+
 #define CreateWindowEx CreateWindowExW
 #define CreateWindow CreateWindowW
 #define RegisterClass RegisterClassW
@@ -296,6 +387,7 @@ int GetSystemMetrics(int index);
 #define SetWindowText SetWindowTextW
 #define GetWindowText GetWindowTextW
 #define GetWindowTextLength GetWindowTextLengthW
+#define GetClassName GetClassNameW
 #define GetWindowLong GetWindowLongW
 #define SetWindowLong SetWindowLongW
 #define CallWindowProc CallWindowProcW

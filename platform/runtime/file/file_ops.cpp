@@ -2,10 +2,13 @@
 #include <ce/file.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "base/utf.h"
@@ -29,6 +32,43 @@ BOOL Fail(DWORD error) {
   return FALSE;
 }
 
+// Writes what is left to read of `in` into a new hidden file beside the target, flushed to
+// the disk; 0 and its host path, or the error (nothing is left behind).
+DWORD CopyToTemporary(HANDLE in, const ce::file::HostPath& target, std::string* temp) {
+  std::string name = target.folder + "/." + ce::ToUtf8(target.leaf) + ".copy.XXXXXX";
+  int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return ce::file::ErrorFromErrno(errno);
+  // The modes a file created by CreateFileW gets.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  std::vector<char> block(64 * 1024);
+  DWORD error = ERROR_SUCCESS;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(in, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) {
+      error = GetLastError();
+      break;
+    }
+    if (got == 0) break;
+    for (DWORD put = 0; put < got && !error;) {
+      ssize_t n = write(fd, block.data() + put, got - put);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) error = n < 0 ? ce::file::ErrorFromErrno(errno) : ERROR_DISK_FULL;
+      else put += static_cast<DWORD>(n);
+    }
+    if (error) break;
+  }
+  if (!error && fsync(fd) != 0) error = ce::file::ErrorFromErrno(errno);
+  if (close(fd) != 0 && !error) error = ce::file::ErrorFromErrno(errno);
+  if (error) {
+    unlink(name.c_str());
+    return error;
+  }
+  *temp = std::move(name);
+  return ERROR_SUCCESS;
+}
+
 }  // namespace
 
 BOOL DeleteFileW(LPCWSTR path) {
@@ -47,39 +87,28 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL fail_if_exists) {
   HANDLE in = CreateFileW(from, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                           nullptr);
   if (in == INVALID_HANDLE_VALUE) return FALSE;
-  HANDLE out = CreateFileW(to, GENERIC_WRITE, 0, nullptr, fail_if_exists ? CREATE_NEW : CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (out == INVALID_HANDLE_VALUE) {
-    DWORD error = GetLastError();
-    CloseHandle(in);
-    return Fail(error);
-  }
-  std::vector<char> block(64 * 1024);
-  BOOL ok = TRUE;
-  for (;;) {
-    DWORD got = 0;
-    DWORD put = 0;
-    if (!ReadFile(in, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) {
-      ok = FALSE;
-      break;
-    }
-    if (got == 0) break;
-    if (!WriteFile(out, block.data(), got, &put, nullptr)) {
-      ok = FALSE;
-      break;
-    }
-  }
-  DWORD error = GetLastError();
-  CloseHandle(out);
+  ce::file::HostPath target;
+  DWORD error = ce::file::Resolve(to, &target);
+  if (!error && target.is_dir) error = ERROR_ACCESS_DENIED;
+  if (!error && target.exists && fail_if_exists) error = ERROR_FILE_EXISTS;
+  // The file being replaced is held as an open without sharing would hold it (the source
+  // itself included).
+  if (!error && target.exists && OpenAnywhere(target.path)) error = ERROR_SHARING_VIOLATION;
+  std::string temp;
+  if (!error) error = CopyToTemporary(in, target, &temp);
   CloseHandle(in);
-  if (!ok) {
-    // A half-copied file is worth nothing to the caller.
-    DeleteFileW(to);
+  if (error) return Fail(error);
+  // The copy takes the target's name in one step: a reader (or a cut) meets the old file
+  // whole or the new one whole, never a part.
+  int renamed = fail_if_exists ? renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.path.c_str(), RENAME_NOREPLACE)
+                               : rename(temp.c_str(), target.path.c_str());
+  if (renamed != 0) {
+    error = errno == EEXIST ? ERROR_FILE_EXISTS : ce::file::ErrorFromErrno(errno);
+    unlink(temp.c_str());
     return Fail(error);
   }
   // A copy is a new file: archived, whatever its source or the file it replaced carried.
-  ce::file::HostPath copy;
-  if (ce::file::Resolve(to, &copy) == ERROR_SUCCESS) ce::file::ForgetAttributes(copy);
+  ce::file::ForgetAttributes(target);
   return TRUE;
 }
 

@@ -21,26 +21,40 @@ Surface BitmapObject::surface() const {
   return s;
 }
 
-BitmapObject* NewBitmap(int width, int height, PixelFormat format, bool top_down, HBITMAP* handle) {
+BitmapObject::~BitmapObject() {
+  DibMemory::Recycle(std::move(dib_memory_));
+  CompatibleMemory::Recycle(std::move(compatible_));
+}
+
+BitmapObject* NewBitmap(int width, int height, PixelFormat format, bool top_down, bool dib_section, HBITMAP* handle) {
   constexpr int kMaxSide = 16384;
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  int stride = ((width * BitsPerPixel(format) + 31) / 32) * 4;
-  auto* memory = static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(stride), height));
-  if (!memory) {
+  auto bitmap = std::make_unique<BitmapObject>();
+  const int stride = ((width * BitsPerPixel(format) + 31) / 32) * 4;
+  const std::size_t bytes = static_cast<std::size_t>(stride) * height;
+  if (!dib_section) {
+    bitmap->compatible_ = CompatibleMemory::Create(width, height);
+    if (bitmap->compatible_) bitmap->bits = bitmap->compatible_->bits();
+  } else if (bytes >= DibMemory::kMinimumBytes) {
+    bitmap->dib_memory_ = DibMemory::Create(bytes);
+    if (bitmap->dib_memory_) bitmap->bits = bitmap->dib_memory_->bytes();
+  } else {
+    bitmap->heap_.reset(static_cast<std::uint8_t*>(std::calloc(bytes, 1)));
+    bitmap->bits = bitmap->heap_.get();
+  }
+  if (!bitmap->bits) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  auto bitmap = std::make_unique<BitmapObject>();
   bitmap->width = width;
   bitmap->height = height;
-  bitmap->format = format;
-  bitmap->top_down = top_down;
+  bitmap->format = dib_section ? format : PixelFormat::kXrgb32;
+  bitmap->top_down = dib_section ? top_down : true;
   bitmap->stride = stride;
-  bitmap->bits = memory;
-  bitmap->memory_.reset(memory);
+  bitmap->dib_section = dib_section;
   BitmapObject* raw = bitmap.get();
   *handle = static_cast<HBITMAP>(AddObject(std::move(bitmap)));
   return raw;
@@ -49,7 +63,7 @@ BitmapObject* NewBitmap(int width, int height, PixelFormat format, bool top_down
 HBITMAP DefaultBitmap() {
   static HBITMAP handle = [] {
     HBITMAP h = nullptr;
-    if (BitmapObject* b = NewBitmap(1, 1, PixelFormat::kXrgb32, true, &h)) b->stock = true;
+    if (BitmapObject* b = NewBitmap(1, 1, PixelFormat::kXrgb32, true, false, &h)) b->stock = true;
     return h;
   }();
   return handle;
@@ -113,9 +127,8 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
   const BITMAPINFOHEADER& h = info->bmiHeader;
   HBITMAP handle = nullptr;
   BitmapObject* bitmap = NewBitmap(h.biWidth, h.biHeight < 0 ? -h.biHeight : h.biHeight, format,
-                                   h.biHeight < 0, &handle);
+                                   h.biHeight < 0, true, &handle);
   if (!bitmap) return nullptr;
-  bitmap->dib_section = true;
   bitmap->header = h;
   bitmap->header.biSize = sizeof(BITMAPINFOHEADER);
   bitmap->header.biSizeImage = static_cast<DWORD>(bitmap->stride) * bitmap->height;
@@ -132,6 +145,6 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
   // The platform answers an empty size with a 1 x 1 bitmap.
   if (width == 0 || height == 0) width = height = 1;
   HBITMAP handle = nullptr;
-  NewBitmap(width, height, PixelFormat::kXrgb32, true, &handle);
+  NewBitmap(width, height, PixelFormat::kXrgb32, true, false, &handle);
   return handle;
 }

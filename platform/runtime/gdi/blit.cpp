@@ -1,5 +1,6 @@
 // BitBlt and StretchBlt: raster operations row span by row span, source and pattern turned
-// into the destination's format first.
+// into the destination's format first. A plain copy into a compatible bitmap puts off the
+// tiles it covers whole (deferred_pixels.h).
 #include <ce/gdi.h>
 
 #include "gdi/rop.h"
@@ -20,6 +21,8 @@ struct Source {
   // 32-bit pixels whose top byte is known to be 0: the screen and compatible bitmaps. A DIB
   // section's program may have written anything there.
   bool clean = false;
+  BitmapObject* bitmap = nullptr;      // a memory DC's bitmap
+  DeferredPixels* deferred = nullptr;  // its tiles not in memory, when it has any
 };
 
 // The source DC's surface; false when the DC is unknown or has no memory.
@@ -29,6 +32,9 @@ bool OpenSource(HDC handle, int sx, int sy, Source* out) {
   out->surface = s->surface();
   if (!out->surface.top) return false;
   out->clean = s->screen || !s->bitmap->dib_section;
+  out->bitmap = s->screen ? nullptr : s->bitmap;
+  out->deferred = out->bitmap ? out->bitmap->deferred() : nullptr;
+  if (out->deferred && !out->deferred->pending()) out->deferred = nullptr;
   POINT o = s->origin();
   out->x = static_cast<std::int64_t>(sx) + o.x;
   out->y = static_cast<std::int64_t>(sy) + o.y;
@@ -38,6 +44,8 @@ bool OpenSource(HDC handle, int sx, int sy, Source* out) {
 // Reading and writing one surface in one operation: take the source rectangle out first, so
 // that overlapping copies read what was there before.
 void Detach(Source* src, const RECT& rect) {
+  if (src->deferred) src->deferred->Materialize(rect);
+  src->deferred = nullptr;
   const int bpp = BytesPerPixel(src->surface.format);
   const int w = rect.right - rect.left, h = rect.bottom - rect.top;
   const int row = ((w * bpp + 3) / 4) * 4;
@@ -57,18 +65,35 @@ void Detach(Source* src, const RECT& rect) {
   src->surface = s;
 }
 
+// Calls fn(offset, n, piece) for the pieces that make the source row of n pixels at (x, y).
+template <class Fn>
+void ForEachSourcePiece(const Source& src, int x, int y, int n, Fn&& fn) {
+  if (!src.deferred) {
+    fn(0, n, Piece{src.surface.At(x, y), src.surface.format, src.clean, 0});
+    return;
+  }
+  src.deferred->ForEachPiece(y, x, x + n, [&](int px, int m, const Piece& p) { fn(px - x, m, p); });
+}
+
 // The source row of n pixels in `format`, converted through scratch rows when it differs.
-const std::uint8_t* SourceRow(const Surface& src, int x, int y, PixelFormat format, int n) {
-  const std::uint8_t* p = src.At(x, y);
-  if (src.format == format) return p;
+const std::uint8_t* SourceRow(const Source& src, int x, int y, PixelFormat format, int n) {
+  if (src.deferred) {
+    auto* out = Scratch(3, static_cast<std::size_t>(n) * 4);
+    ForEachSourcePiece(src, x, y, n, [&](int offset, int m, const Piece& p) {
+      CopyPiece(p, format, false, out + static_cast<std::size_t>(offset) * BytesPerPixel(format), m);
+    });
+    return out;
+  }
+  const std::uint8_t* p = src.surface.At(x, y);
+  if (src.surface.format == format) return p;
   auto* out = Scratch(1, static_cast<std::size_t>(n) * 4);
   if (format == PixelFormat::kXrgb32) {
-    RowToXrgb(src.format, p, reinterpret_cast<std::uint32_t*>(out), n);
-  } else if (src.format == PixelFormat::kXrgb32) {
+    RowToXrgb(src.surface.format, p, reinterpret_cast<std::uint32_t*>(out), n);
+  } else if (src.surface.format == PixelFormat::kXrgb32) {
     RowFromXrgb(format, reinterpret_cast<const std::uint32_t*>(p), out, n);
   } else {
     auto* mid = reinterpret_cast<std::uint32_t*>(Scratch(0, static_cast<std::size_t>(n) * 4));
-    RowToXrgb(src.format, p, mid, n);
+    RowToXrgb(src.surface.format, p, mid, n);
     RowFromXrgb(format, mid, out, n);
   }
   return out;
@@ -92,6 +117,49 @@ RECT Intersect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, c
 }
 
 bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// One piece copied into a window's row: its owners are read as the pixels are copied, and where
+// another window's pixels begin the owner runs take over.
+void CopyPieceToWindow(const DrawTarget& t, int row, int x, int n, const Piece& p) {
+  auto* to = reinterpret_cast<std::uint32_t*>(t.surface.At(x, row));
+  const std::uint32_t* owners = t.owner + static_cast<std::ptrdiff_t>(row) * kScreenWidth + x;
+  int done = 0;
+  if (p.pixels && p.format == PixelFormat::kXrgb32) {
+    done = simd::CopyOwned(to, p.pixels, owners, n, t.window, !p.clean);
+  } else if (p.pixels && p.format == PixelFormat::kBgr24) {
+    done = simd::Bgr24ToXrgbOwned(to, p.pixels, owners, n, t.window);
+  }
+  if (done == n) return;
+  ForEachSpanInRun(t, row, x + done, x + n, [&](int y, int x0, int x1) {
+    Piece rest = p;
+    if (rest.pixels) rest.pixels += static_cast<std::ptrdiff_t>(x0 - x) * BytesPerPixel(p.format);
+    CopyPiece(rest, PixelFormat::kXrgb32, true, t.surface.At(x0, y), x1 - x0);
+  });
+}
+
+// Puts off the part of a plain copy into a compatible bitmap that covers whole tiles, when the
+// source can be read later: a large DIB section through its snapshot, or another compatible
+// bitmap's tiles. The rectangle put off; empty when none.
+RECT DeferWholeTiles(DcObject* d, const DrawTarget& t, const Source& src, const RECT& rect, const Rop& rop, int ox,
+                     int oy) {
+  constexpr RECT kNone{0, 0, 0, 0};
+  if (!CopiesPutOff() || rop.code != DecodeRop(SRCCOPY).code || !t.deferred || !src.bitmap ||
+      src.bitmap == d->bitmap || t.clip.size() != 1) {
+    return kNone;
+  }
+  const RECT& c = t.clip.front();
+  const RECT whole = t.deferred->WholeTiles(Intersect(rect.left, rect.top, rect.right, rect.bottom, c));
+  if (Empty(whole)) return kNone;
+  if (DibMemory* memory = src.bitmap->dib_memory()) {
+    const std::shared_ptr<const Snapshot> snapshot = memory->Freeze(src.bitmap->surface());
+    if (!snapshot) return kNone;
+    t.deferred->Defer(whole, snapshot, ox, oy);
+    return whole;
+  }
+  if (!src.deferred) return kNone;
+  t.deferred->Defer(whole, *src.deferred, ox, oy);
+  return whole;
+}
 
 // Shared by BitBlt and the 1:1 case of StretchBlt.
 BOOL Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD code) {
@@ -130,21 +198,44 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
     if (!pattern) return TRUE;
   }
   const int ox = static_cast<int>(src.x - dx), oy = static_cast<int>(src.y - dy);
-  // Page copies are most of the traffic: plain row copies when nothing needs converting.
   const bool dest_clean = d->screen || !d->bitmap->dib_section;
-  if (rop.code == DecodeRop(SRCCOPY).code && src.surface.format == format &&
-      (format != PixelFormat::kXrgb32 || src.clean || !dest_clean)) {
-    const int bpp = BytesPerPixel(format);
-    ForEachSpan(t, rect, [&](int row, int x0, int x1) {
-      std::memcpy(t.surface.At(x0, row), src.surface.At(x0 + ox, row + oy), static_cast<std::size_t>(x1 - x0) * bpp);
+  auto draw = [&](const RECT& area) {
+    if (Empty(area)) return;
+    if (rop.code == DecodeRop(SRCCOPY).code && t.window) {
+      // The screen: 32 bits, no top byte.
+      ForEachClipSpan(t, area, [&](int row, int x0, int x1) {
+        ForEachSourcePiece(src, x0 + ox, row + oy, x1 - x0, [&](int offset, int n, const Piece& p) {
+          CopyPieceToWindow(t, row, x0 + offset, n, p);
+        });
+      });
+      return;
+    }
+    if (rop.code == DecodeRop(SRCCOPY).code) {
+      const int bpp = BytesPerPixel(format);
+      ForEachSpan(t, area, [&](int row, int x0, int x1) {
+        std::uint8_t* to = t.surface.At(x0, row);
+        ForEachSourcePiece(src, x0 + ox, row + oy, x1 - x0, [&](int offset, int n, const Piece& p) {
+          CopyPiece(p, format, dest_clean, to + static_cast<std::size_t>(offset) * bpp, n);
+        });
+      });
+      return;
+    }
+    ForEachSpan(t, area, [&](int row, int x0, int x1) {
+      const int n = x1 - x0;
+      const std::uint8_t* s = rop.uses_source ? SourceRow(src, x0 + ox, row + oy, format, n) : nullptr;
+      ApplyRop(rop, format, t.surface.At(x0, row), s, pattern, n);
     });
+  };
+  const RECT whole = DeferWholeTiles(d, t, src, rect, rop, ox, oy);
+  if (Empty(whole)) {
+    draw(rect);
     return TRUE;
   }
-  ForEachSpan(t, rect, [&](int row, int x0, int x1) {
-    const int n = x1 - x0;
-    const std::uint8_t* s = rop.uses_source ? SourceRow(src.surface, x0 + ox, row + oy, format, n) : nullptr;
-    ApplyRop(rop, format, t.surface.At(x0, row), s, pattern, n);
-  });
+  // Around the tiles put off, the copy is made now.
+  draw(RECT{rect.left, rect.top, rect.right, whole.top});
+  draw(RECT{rect.left, whole.bottom, rect.right, rect.bottom});
+  draw(RECT{rect.left, whole.top, whole.left, whole.bottom});
+  draw(RECT{whole.right, whole.top, rect.right, whole.bottom});
   return TRUE;
 }
 
@@ -171,6 +262,9 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
   Source src;
   if (!GetDrawTarget(d, &t) || !OpenSource(source, sx, sy, &src)) return FALSE;
   if (width == 0 || height == 0 || swidth == 0 || sheight == 0) return TRUE;
+  // Scaled copies read pixel by pixel: the source's tiles go into memory first.
+  if (src.deferred) src.deferred->Materialize(RECT{0, 0, src.surface.width, src.surface.height});
+  src.deferred = nullptr;
 
   // A negative extent on one side only mirrors the picture.
   const std::int64_t w = std::abs(static_cast<std::int64_t>(width));

@@ -134,9 +134,8 @@ HBITMAP Build(const Layout& l, const std::uint8_t* rows, std::size_t available) 
   if (stride * (l.height - 1) + used > available) return nullptr;
   const PixelFormat format = StoredFormat(l);
   HBITMAP handle = nullptr;
-  BitmapObject* bm = NewBitmap(l.width, l.height, format, l.top_down, &handle);
+  BitmapObject* bm = NewBitmap(l.width, l.height, format, l.top_down, true, &handle);
   if (!bm) return nullptr;
-  bm->dib_section = true;
   bm->header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), l.width, l.top_down ? -l.height : l.height, 1,
                                 static_cast<WORD>(BitsPerPixel(format)),
                                 format == PixelFormat::kRgb565 ? BI_BITFIELDS : BI_RGB,

@@ -3,6 +3,8 @@
 #include "gdi/font_object.h"
 #include "gdi/stock.h"
 
+#include <algorithm>
+
 namespace ce::gdi {
 
 namespace {
@@ -40,10 +42,23 @@ Surface DcObject::surface() const {
 
 POINT DcObject::origin() const { return screen ? target.origin : POINT{0, 0}; }
 
-const std::vector<RECT>& DcObject::DeviceClip() {
+std::span<const RECT> DcObject::DeviceClip() {
   if (clip_valid_) return device_clip_;
   Surface s = surface();
-  Region visible(RECT{0, 0, s.width, s.height});
+  const RECT bounds{0, 0, s.width, s.height};
+  clip_valid_ = true;
+  // Mostly one rectangle, or none: no region arithmetic for those.
+  if (!clip && (!screen || target.clip.size() <= 1)) {
+    RECT r = bounds;
+    if (screen && !target.clip.empty()) {
+      const RECT& c = target.clip.front();
+      r = RECT{std::max(r.left, c.left), std::max(r.top, c.top), std::min(r.right, c.right), std::min(r.bottom, c.bottom)};
+    }
+    device_clip_.clear();
+    if (r.left < r.right && r.top < r.bottom) device_clip_.push_back(r);
+    return device_clip_;
+  }
+  Region visible(bounds);
   if (screen && !target.clip.empty()) {
     Region allowed;
     for (const RECT& r : target.clip) allowed = Region::Combine(allowed, Region(r), RGN_OR);
@@ -56,7 +71,6 @@ const std::vector<RECT>& DcObject::DeviceClip() {
     visible = Region::Combine(visible, own, RGN_AND);
   }
   device_clip_ = visible.rects();
-  clip_valid_ = true;
   return device_clip_;
 }
 

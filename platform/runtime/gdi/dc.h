@@ -12,7 +12,7 @@
 #include "gdi/surface.h"
 
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace ce::gdi {
 
@@ -49,13 +49,13 @@ class DcObject : public GdiObject {
   // may touch (the surface's bounds, the window's clip rectangles and the DC's clip region).
   Surface surface() const;
   POINT origin() const;
-  const std::vector<RECT>& DeviceClip();
+  std::span<const RECT> DeviceClip();
   void ClipChanged() { clip_valid_ = false; }
   // The owner map and window the DC is limited to; window 0 means every pixel.
   std::uint32_t window() const { return screen ? target.window : 0; }
 
  private:
-  std::vector<RECT> device_clip_;
+  SmallRects device_clip_;
   bool clip_valid_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "gdi/fill.h"
 
+#include "gdi/pixel_rows_x86.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -45,6 +47,7 @@ void BlendGlyph(const DrawTarget& t, const RECT* clip, const Glyph& glyph, int x
   ForEachSpan(t, r, [&](int row, int x0, int x1) {
     const std::uint8_t* cov = glyph.coverage.data() + static_cast<std::size_t>(row - gy) * glyph.width + (x0 - gx);
     std::uint8_t* p = t.surface.At(x0, row);
+    if (f == PixelFormat::kXrgb32 && simd::BlendXrgb(p, cov, xrgb, x1 - x0)) return;
     const int bpp = BytesPerPixel(f);
     for (int i = 0; i < x1 - x0; ++i, p += bpp) {
       unsigned a = cov[i];

@@ -65,15 +65,8 @@ int PixelsPerEm(int face_id, LONG height) {
   return std::clamp(static_cast<int>(std::lround(ppem)), 1, kMaxPixelsPerEm);
 }
 
-}  // namespace
-
-std::shared_ptr<FontFace> ResolveFont(const LOGFONTW& request) {
-  LOGFONTW lf = request;
-  if (lf.lfWeight <= 0) lf.lfWeight = FW_NORMAL;
-  if (lf.lfWeight > 1000) lf.lfWeight = 1000;  // 4000 and the like: the heaviest there is
-  if (lf.lfHeight == 0) lf.lfHeight = -kDefaultCharHeight;
-  if (lf.lfHeight > kMaxPixelsPerEm * 2) lf.lfHeight = kMaxPixelsPerEm * 2;
-
+// The face for a LOGFONT already brought into range, through fontconfig the first time.
+std::shared_ptr<FontFace> ResolveNamed(const LOGFONTW& lf) {
   std::size_t n = 0;
   while (n < LF_FACESIZE && lf.lfFaceName[n]) ++n;
   const std::string face = ToUtf8(std::u16string_view(lf.lfFaceName, n));
@@ -97,6 +90,42 @@ std::shared_ptr<FontFace> ResolveFont(const LOGFONTW& request) {
   if (resolved.size() > 256) resolved.clear();
   resolved.emplace(key, result);
   return result;
+}
+
+}  // namespace
+
+std::shared_ptr<FontFace> ResolveFont(const LOGFONTW& request) {
+  LOGFONTW lf = request;
+  if (lf.lfWeight <= 0) lf.lfWeight = FW_NORMAL;
+  if (lf.lfWeight > 1000) lf.lfWeight = 1000;  // 4000 and the like: the heaviest there is
+  if (lf.lfHeight == 0) lf.lfHeight = -kDefaultCharHeight;
+  if (lf.lfHeight > kMaxPixelsPerEm * 2) lf.lfHeight = kMaxPixelsPerEm * 2;
+
+  // Programs make the same font for every caption: the last few requests are answered first,
+  // by what decides the face (height, weight, Chinese or not, the name as it is written).
+  struct Recent {
+    LONG height = 0, weight = 0;
+    bool chinese = false;
+    WCHAR face[LF_FACESIZE] = {};
+    std::shared_ptr<FontFace> resolved;
+  };
+  static Recent recent[8];
+  static std::size_t next_recent = 0;
+  const auto same = [&](const Recent& r) {
+    return r.resolved && r.height == lf.lfHeight && r.weight == lf.lfWeight &&
+           r.chinese == ChineseCharset(lf.lfCharSet) && std::equal(r.face, r.face + LF_FACESIZE, lf.lfFaceName);
+  };
+  for (const Recent& r : recent) {
+    if (same(r)) return r.resolved;
+  }
+  std::shared_ptr<FontFace> face = ResolveNamed(lf);
+  if (face) {
+    Recent& r = recent[next_recent++ % std::size(recent)];
+    r.height = lf.lfHeight, r.weight = lf.lfWeight, r.chinese = ChineseCharset(lf.lfCharSet);
+    std::copy(lf.lfFaceName, lf.lfFaceName + LF_FACESIZE, r.face);
+    r.resolved = face;
+  }
+  return face;
 }
 
 }  // namespace ce::gdi

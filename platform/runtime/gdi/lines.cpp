@@ -15,9 +15,7 @@ void Plot(const DrawTarget& t, int x, int y, int width, std::uint32_t xrgb) {
   const int from = -(width - 1) / 2;
   for (int dy = from; dy < from + width; ++dy) {
     for (int dx = from; dx < from + width; ++dx) {
-      int px = x + dx, py = y + dy;
-      if (px < 0 || py < 0 || px >= t.surface.width || py >= t.surface.height) continue;
-      if (Visible(t, px, py)) WriteXrgb(t.surface.format, t.surface.At(px, py), xrgb);
+      if (std::uint8_t* p = VisiblePixel(t, x + dx, y + dy)) WriteXrgb(t.surface.format, p, xrgb);
     }
   }
 }
@@ -98,17 +96,14 @@ void DrawLine(DcObject* d, const DrawTarget& t, int x0, int y0, int x1, int y1) 
 
 // The surface memory of a logical point of the DC; nullptr where the DC cannot draw it (off its
 // surface, clipped away, or another window's).
-std::uint8_t* VisiblePixel(HDC dc, int x, int y, PixelFormat* format) {
+std::uint8_t* LogicalPixel(HDC dc, int x, int y, PixelFormat* format) {
   DcObject* d = LookupAs<DcObject>(dc);
   DrawTarget t;
   if (!d || !GetDrawTarget(d, &t)) return nullptr;
   std::int64_t px = static_cast<std::int64_t>(x) + t.origin.x, py = static_cast<std::int64_t>(y) + t.origin.y;
-  if (px < 0 || py < 0 || px >= t.surface.width || py >= t.surface.height ||
-      !Visible(t, static_cast<int>(px), static_cast<int>(py))) {
-    return nullptr;
-  }
+  if (px < INT32_MIN || py < INT32_MIN || px > INT32_MAX || py > INT32_MAX) return nullptr;
   *format = t.surface.format;
-  return t.surface.At(static_cast<int>(px), static_cast<int>(py));
+  return VisiblePixel(t, static_cast<int>(px), static_cast<int>(py));
 }
 
 }  // namespace
@@ -118,7 +113,7 @@ using namespace ce::gdi;
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   PixelFormat format = PixelFormat::kXrgb32;
-  std::uint8_t* p = VisiblePixel(dc, x, y, &format);
+  std::uint8_t* p = LogicalPixel(dc, x, y, &format);
   if (!p) return CLR_INVALID;
   WriteXrgb(format, p, XrgbFromColorref(colour));
   return ColorrefFromXrgb(ReadXrgb(format, p));
@@ -126,7 +121,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
 
 COLORREF GetPixel(HDC dc, int x, int y) {
   PixelFormat format = PixelFormat::kXrgb32;
-  const std::uint8_t* p = VisiblePixel(dc, x, y, &format);
+  const std::uint8_t* p = LogicalPixel(dc, x, y, &format);
   return p ? ColorrefFromXrgb(ReadXrgb(format, p)) : CLR_INVALID;
 }
 

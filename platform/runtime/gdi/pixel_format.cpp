@@ -1,5 +1,7 @@
 #include "gdi/pixel_format.h"
 
+#include "gdi/pixel_rows_x86.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -70,12 +72,14 @@ void RowToXrgb(PixelFormat f, const std::uint8_t* src, std::uint32_t* out, int n
       }
       return;
     case PixelFormat::kBgr24:
+      if (simd::Bgr24ToXrgb(src, out, n)) return;
       for (int i = 0; i < n; ++i) {
         const std::uint8_t* p = src + 3 * i;
         out[i] = p[0] | (p[1] << 8) | (static_cast<std::uint32_t>(p[2]) << 16);
       }
       return;
     case PixelFormat::kXrgb32:
+      if (simd::CopyXrgbMasked(src, out, n)) return;
       std::memcpy(out, src, static_cast<std::size_t>(n) * 4);
       for (int i = 0; i < n; ++i) out[i] &= 0x00FFFFFF;
       return;

@@ -103,7 +103,7 @@ Region Region::Combine(const Region& a, const Region& b, int mode) {
   return result;
 }
 
-RECT BoundsOf(const std::vector<RECT>& rects) {
+RECT BoundsOf(std::span<const RECT> rects) {
   if (rects.empty()) return {0, 0, 0, 0};
   RECT box = rects.front();
   for (const RECT& r : rects) {
@@ -115,7 +115,7 @@ RECT BoundsOf(const std::vector<RECT>& rects) {
   return box;
 }
 
-int RegionTypeOf(const std::vector<RECT>& rects) {
+int RegionTypeOf(std::span<const RECT> rects) {
   if (rects.empty()) return NULLREGION;
   return rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }

@@ -6,6 +6,7 @@
 
 #include "gdi/objects.h"
 
+#include <span>
 #include <vector>
 
 namespace ce::gdi {
@@ -36,8 +37,8 @@ class Region {
 
 // The box round banded rectangles ({0, 0, 0, 0} for none), and what they make: NULLREGION,
 // SIMPLEREGION or COMPLEXREGION.
-RECT BoundsOf(const std::vector<RECT>& rects);
-int RegionTypeOf(const std::vector<RECT>& rects);
+RECT BoundsOf(std::span<const RECT> rects);
+int RegionTypeOf(std::span<const RECT> rects);
 
 class RegionObject : public GdiObject {
  public:

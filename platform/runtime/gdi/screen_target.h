@@ -4,8 +4,9 @@
 
 #include <ce/base.h>
 
+#include "gdi/small_rects.h"
+
 #include <cstdint>
-#include <vector>
 
 #include "protocol/screen_layout.h"
 
@@ -29,7 +30,7 @@ struct Screen {
 struct ScreenTarget {
   std::uint32_t window = 0;
   POINT origin{0, 0};
-  std::vector<RECT> clip;
+  SmallRects clip;
 };
 
 // Sets where the screen lives. Until it is called, the raster engine keeps a private

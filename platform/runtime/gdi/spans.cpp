@@ -6,21 +6,39 @@ bool GetDrawTarget(DcObject* dc, DrawTarget* out) {
   out->surface = dc->surface();
   if (!out->surface.top) return false;
   out->origin = dc->origin();
-  out->clip = &dc->DeviceClip();
+  out->clip = dc->DeviceClip();
   out->window = dc->window();
   out->owner = dc->screen ? GetScreen().owner : nullptr;
   if (!out->owner) out->window = 0;
+  out->deferred = dc->screen ? nullptr : dc->bitmap->deferred();
+  return true;
+}
+
+bool OwnsAll(const DrawTarget& t, const RECT& rect) {
+  if (!t.window) return true;
+  const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, t.surface.width);
+  const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, t.surface.height);
+  for (int y = top; y < bottom && left < right; ++y) {
+    const std::uint32_t* o = t.owner + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+    if (SkipOwners(o, left, right, t.window, true) != right) return false;
+  }
   return true;
 }
 
 bool Visible(const DrawTarget& t, int x, int y) {
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     if (c.top > y) break;
     if (y < c.bottom && x >= c.left && x < c.right) {
       return !t.window || t.owner[static_cast<std::ptrdiff_t>(y) * kScreenWidth + x] == t.window;
     }
   }
   return false;
+}
+
+std::uint8_t* VisiblePixel(const DrawTarget& t, int x, int y) {
+  if (x < 0 || y < 0 || x >= t.surface.width || y >= t.surface.height || !Visible(t, x, y)) return nullptr;
+  if (t.deferred) t.deferred->Materialize(y, x, x + 1);
+  return t.surface.At(x, y);
 }
 
 std::uint8_t* Scratch(int slot, std::size_t bytes) {

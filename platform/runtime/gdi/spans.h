@@ -3,20 +3,22 @@
 #pragma once
 
 #include "gdi/dc.h"
+#include "gdi/pixel_rows_x86.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <span>
 
 namespace ce::gdi {
 
 struct DrawTarget {
   Surface surface;
   POINT origin{0, 0};                      // surface point of logical (0, 0)
-  const std::vector<RECT>* clip = nullptr;  // surface coordinates, banded
+  std::span<const RECT> clip;               // surface coordinates, banded
   std::uint32_t window = 0;                 // 0: no owner check
   const std::uint32_t* owner = nullptr;     // kScreenWidth per row
+  DeferredPixels* deferred = nullptr;       // a compatible bitmap's tiles not in memory yet
 };
 
 // False when the DC has nowhere to draw (no surface memory).
@@ -41,6 +43,7 @@ inline bool OwnerBlockIs(const std::uint32_t* p, std::uint32_t window, bool ours
 
 // The first x in [x, end) whose owner is not (ours true) or is (ours false) `window`; end if none.
 inline int SkipOwners(const std::uint32_t* o, int x, int end, std::uint32_t window, bool ours) {
+  if (int fast = simd::SkipOwners(o, x, end, window, ours); fast >= 0) return fast;
   while (x + 16 <= end && OwnerBlockIs(o + x, window, ours)) x += 16;
   while (x < end && (o[x] == window) == ours) ++x;
   return x;
@@ -50,10 +53,16 @@ inline int SkipOwners(const std::uint32_t* o, int x, int end, std::uint32_t wind
 template <class Fn>
 void ForEachSpanInRun(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
   if (!t.window) {
+    // Whatever a span is used for, its pixels are in memory first.
+    if (t.deferred) t.deferred->Materialize(y, x0, x1);
     fn(y, x0, x1);
     return;
   }
   const std::uint32_t* o = t.owner + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+  if (simd::OwnsAll(o, x0, x1, t.window) == 1) {
+    fn(y, x0, x1);
+    return;
+  }
   int x = x0;
   while (x < x1) {
     int start = SkipOwners(o, x, x1, t.window, false);
@@ -62,22 +71,29 @@ void ForEachSpanInRun(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
   }
 }
 
-// Calls fn(y, x0, x1) for each visible run within `rect` (surface coordinates), [x0, x1).
+// Calls fn(y, x0, x1) for each run within `rect` (surface coordinates) that the DC's clip lets
+// it draw, [x0, x1), whoever owns those pixels: the caller looks at the owners itself.
 template <class Fn>
-void ForEachSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
-  for (const RECT& c : *t.clip) {
+void ForEachClipSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
+  for (const RECT& c : t.clip) {
     if (c.top >= rect.bottom) break;
     int top = std::max(c.top, rect.top), bottom = std::min(c.bottom, rect.bottom);
     int left = std::max(c.left, rect.left), right = std::min(c.right, rect.right);
     if (top >= bottom || left >= right) continue;
-    for (int y = top; y < bottom; ++y) ForEachSpanInRun(t, y, left, right, fn);
+    for (int y = top; y < bottom; ++y) fn(y, left, right);
   }
+}
+
+// Calls fn(y, x0, x1) for each visible run within `rect` (surface coordinates), [x0, x1).
+template <class Fn>
+void ForEachSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
+  ForEachClipSpan(t, rect, [&](int y, int x0, int x1) { ForEachSpanInRun(t, y, x0, x1, fn); });
 }
 
 // The same for one row [x0, x1) of surface row y.
 template <class Fn>
 void ForEachSpanOnRow(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     if (c.top > y) break;
     if (y >= c.bottom) continue;
     int left = std::max<int>(c.left, x0), right = std::min<int>(c.right, x1);
@@ -85,8 +101,14 @@ void ForEachSpanOnRow(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
   }
 }
 
+// Whether the DC's window owns every pixel of `rect` (surface coordinates) that lies on the
+// surface; true for a DC that is not limited to a window's pixels.
+bool OwnsAll(const DrawTarget& t, const RECT& rect);
+
 // Whether surface pixel (x, y) is visible to the DC.
 bool Visible(const DrawTarget& t, int x, int y);
+// The memory of surface pixel (x, y), in memory, when it is visible to the DC; nullptr if not.
+std::uint8_t* VisiblePixel(const DrawTarget& t, int x, int y);
 
 // A reusable scratch row of at least `bytes` bytes, aligned for 32-bit pixels; slot tells
 // concurrent uses within one operation apart.

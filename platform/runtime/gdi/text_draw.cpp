@@ -22,19 +22,20 @@ int Length(const WCHAR* text, int length) {
 
 // The text as shown: without DT_NOPREFIX, "&&" is one "&" and any other "&" is dropped (the
 // platform underlines the next character; this engine does not).
-std::u16string ShownText(const WCHAR* text, int n, UINT format) {
-  if (format & DT_NOPREFIX) return std::u16string(text, n);
-  std::u16string out;
-  out.reserve(n);
+void ShownText(const WCHAR* text, int n, UINT format, std::u16string* out) {
+  if (format & DT_NOPREFIX) {
+    out->assign(text, n);
+    return;
+  }
+  out->clear();
   for (int i = 0; i < n; ++i) {
     if (text[i] != u'&') {
-      out += text[i];
+      *out += text[i];
     } else if (i + 1 < n && text[i + 1] == u'&') {
-      out += u'&';
+      *out += u'&';
       ++i;
     }
   }
-  return out;
 }
 
 int Width(TextLayout* layout, const std::u16string& text, std::size_t from, std::size_t to) {
@@ -61,10 +62,18 @@ void Wrap(TextLayout* layout, const std::u16string& line, int width, std::vector
 
 // The lines to draw: one for DT_SINGLELINE; else split at CR, LF and CR LF, and with
 // DT_WORDBREAK also wrapped to the rectangle's width.
-std::vector<std::u16string> Lines(TextLayout* layout, const std::u16string& text, UINT format, int width) {
-  if (text.empty()) return {};
-  if (format & DT_SINGLELINE) return {text};
-  std::vector<std::u16string> lines;
+void Lines(TextLayout* layout, const std::u16string& text, UINT format, int width, std::vector<std::u16string>* out) {
+  if (text.empty()) {
+    out->clear();
+    return;
+  }
+  if (format & DT_SINGLELINE) {
+    out->resize(1);
+    out->front().assign(text);
+    return;
+  }
+  std::vector<std::u16string>& lines = *out;
+  lines.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
@@ -77,7 +86,12 @@ std::vector<std::u16string> Lines(TextLayout* layout, const std::u16string& text
     if (i < text.size() && text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
     start = i + 1;
   }
-  return lines;
+}
+
+RECT UnionOf(const RECT& a, const RECT& b) {
+  if (b.left >= b.right || b.top >= b.bottom) return a;
+  if (a.left >= a.right || a.top >= a.bottom) return b;
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 void DrawLine(const DrawTarget& t, DcObject* d, const std::vector<PlacedGlyph>& glyphs, int width,
@@ -93,7 +107,16 @@ void DrawLine(const DrawTarget& t, DcObject* d, const std::vector<PlacedGlyph>& 
     FillSurfaceRect(t, box, XrgbFromColorref(d->bk_colour));
   }
   const std::uint32_t colour = XrgbFromColorref(d->text_colour);
-  for (const PlacedGlyph& g : glyphs) BlendGlyph(t, clip, *g.glyph, x + g.x, y + tm.tmAscent, colour);
+  // A line that lies wholly on the window's own pixels is blended without asking the owner map
+  // about each row of each glyph.
+  RECT ink{0, 0, 0, 0};
+  for (const PlacedGlyph& g : glyphs) {
+    const int gx = x + g.x + g.glyph->left, gy = y + tm.tmAscent - g.glyph->top;
+    ink = UnionOf(ink, RECT{gx, gy, gx + g.glyph->width, gy + g.glyph->rows});
+  }
+  DrawTarget own = t;
+  if (t.window && OwnsAll(t, ink)) own.window = 0;
+  for (const PlacedGlyph& g : glyphs) BlendGlyph(own, clip, *g.glyph, x + g.x, y + tm.tmAscent, colour);
 }
 
 }  // namespace
@@ -113,11 +136,18 @@ int DrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format) {
   const TEXTMETRICW& tm = face->metrics();
   const bool single = format & DT_SINGLELINE;
   TextLayout layout(face);
-  const std::vector<std::u16string> texts = Lines(&layout, ShownText(text, n, format), format, rect->right - rect->left);
-  std::vector<std::vector<PlacedGlyph>> lines(texts.size());
-  std::vector<int> widths(texts.size());
+  // Kept from call to call: a caption is drawn on every paint.
+  static std::u16string shown;
+  static std::vector<std::u16string> texts;
+  static std::vector<std::vector<PlacedGlyph>> lines;
+  static std::vector<int> widths;
+  ShownText(text, n, format, &shown);
+  Lines(&layout, shown, format, rect->right - rect->left, &texts);
+  if (lines.size() < texts.size()) lines.resize(texts.size());
+  widths.assign(texts.size(), 0);
   int widest = 0;
   for (std::size_t i = 0; i < texts.size(); ++i) {
+    lines[i].clear();
     widths[i] = layout.Lay(texts[i].data(), static_cast<int>(texts[i].size()), &lines[i]);
     widest = std::max(widest, widths[i]);
   }
@@ -138,7 +168,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format) {
   DrawTarget t;
   if (!GetDrawTarget(d, &t)) return 0;
   const RECT clip = ToSurface(t, *rect);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
     int x = rect->left;
     if (format & DT_CENTER) {
       x = rect->left + (rect->right - rect->left - widths[i]) / 2;
@@ -170,7 +200,8 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
   FontFace* face = FaceOf(d);
   if (!face) return FALSE;
   TextLayout layout(face);
-  std::vector<PlacedGlyph> glyphs;
+  static std::vector<PlacedGlyph> glyphs;
+  glyphs.clear();
   int width = layout.Lay(text, static_cast<int>(length), &glyphs, nullptr, dx);
   DrawLine(t, d, glyphs, width, x + t.origin.x, y + t.origin.y,
            (options & ETO_CLIPPED) && rect ? &clip : nullptr, face->metrics());

@@ -12,9 +12,13 @@ int TextLayout::Lay(const WCHAR* text, int n, std::vector<PlacedGlyph>* out, int
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     }
-    scratch_.emplace_back();
-    const Glyph& g = face_->GlyphFor(c, &scratch_.back());
-    if (&g != &scratch_.back()) scratch_.pop_back();
+    const Glyph* found = &face_->GlyphFor(c, &spare_);
+    if (found == &spare_) {
+      scratch_.push_back(std::make_unique<Glyph>(std::move(spare_)));
+      spare_ = Glyph{};
+      found = scratch_.back().get();
+    }
+    const Glyph& g = *found;
     if (out) out->push_back({&g, x});
     int step = g.advance;
     if (dx) {

@@ -5,7 +5,7 @@
 
 #include "gdi/font_face.h"
 
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace ce::gdi {
@@ -28,7 +28,8 @@ class TextLayout {
 
  private:
   FontFace* face_;
-  std::deque<Glyph> scratch_;  // glyphs rendered for this call when the cache is off
+  Glyph spare_;                // what the face renders into when its cache is off
+  std::vector<std::unique_ptr<Glyph>> scratch_;  // the glyphs so rendered, for the rest of this call
 };
 
 }  // namespace ce::gdi

@@ -100,3 +100,13 @@ BOOL FreeLibrary(HMODULE handle) {
   ce::link::Post(protocol::ModuleFree{std::u16string(module->name)});
   return TRUE;
 }
+
+HMODULE GetModuleHandleW(LPCWSTR name) {
+  if (name) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  // Only ever handed back to the platform: any address of the program serves.
+  static int program_tag;
+  return reinterpret_cast<HMODULE>(&program_tag);
+}

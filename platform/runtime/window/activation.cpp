@@ -102,6 +102,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     w->style = enable ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
     if (Link()) Request(devsim::protocol::WindowEnable{IdOf(hwnd), enable ? 1u : 0u});
     if (!enable && GetCapture() == hwnd) ReleaseCapture();
+    CallProc(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
   }
   return was_disabled ? TRUE : FALSE;
 }

@@ -39,6 +39,10 @@ int GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXSCREEN: return devsim::screen::kWidth;
     case SM_CYSCREEN: return devsim::screen::kHeight;
+    case SM_CXICON:
+    case SM_CYICON: return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON: return 16;
     default: return 0;
   }
 }

@@ -11,6 +11,7 @@
 #include "debug/debug_output.h"
 #include "base/utf.h"
 #include "window/message_box_layout.h"
+#include "window/platform_classes.h"
 #include "window/server_link.h"
 #include "window/window_record.h"
 
@@ -186,13 +187,10 @@ LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
 }
 
 bool RegisterBoxClass() {
-  static bool registered = false;
-  if (registered) return true;
   WNDCLASSW wc{};
   wc.lpfnWndProc = BoxProc;
   wc.lpszClassName = kClassName;
-  registered = RegisterClassW(&wc) != 0;
-  return registered;
+  return ce::win::EnsurePlatformClass(wc);
 }
 
 }  // namespace
@@ -215,6 +213,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   // The tool's window list shows the box's text beside its caption.
   ce::win::Request(devsim::protocol::WindowSetShownText{
       ce::win::IdOf(hwnd), box.text.substr(0, devsim::protocol::kMaxTitleChars)});
+  // The owner's focus comes back to it when the box is gone, as the platform restores it.
+  HWND focus_before = GetFocus();
   bool owner_was_enabled = top_owner && IsWindowEnabled(top_owner);
   if (owner_was_enabled) EnableWindow(top_owner, FALSE);
   ShowWindow(hwnd, SW_SHOW);
@@ -244,7 +244,12 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   if (owner_was_enabled && IsWindow(top_owner)) EnableWindow(top_owner, TRUE);
   boxes().erase(hwnd);
   DestroyWindow(hwnd);
-  if (top_owner && IsWindow(top_owner)) SetForegroundWindow(top_owner);
+  if (top_owner && IsWindow(top_owner)) {
+    SetForegroundWindow(top_owner);
+    if (focus_before && focus_before != top_owner && ce::win::Find(focus_before) &&
+        ce::win::TopLevelOf(focus_before) == top_owner)
+      SetFocus(focus_before);
+  }
   // A quit that ended the box is for the loop around it too.
   if (quit) PostQuitMessage(static_cast<int>(quit_code));
   return result;

@@ -127,6 +127,8 @@ HDC GetDC(HWND hwnd) {
   return ScreenDC(*w, VisibleArea(*w));
 }
 
+HDC GetWindowDC(HWND hwnd) { return GetDC(hwnd); }
+
 int ReleaseDC(HWND, HDC dc) {
   int released = ce::gdi::ReleaseScreenDC(dc);
   if (released) ScreenChanged();

@@ -2,6 +2,8 @@
 
 #include <ce/gdi.h>
 
+#include "controls/system_classes.h"
+
 namespace ce::win {
 
 bool ShownOnScreen(const Window& w) {
@@ -55,7 +57,7 @@ HWND ChildAt(HWND window, int x, int y) {
   if (!w) return nullptr;
   for (HWND child : w->children) {
     const Window* c = Find(child);
-    if (!c || !c->visible() || !c->enabled()) continue;
+    if (!c || !c->visible() || !c->enabled() || controls::LetsPenThrough(*c)) continue;
     if (Shape(*c).Contains(x, y)) return ChildAt(child, x, y);
   }
   return window;

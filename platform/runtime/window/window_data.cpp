@@ -9,6 +9,8 @@
 #include "window/message_queue.h"
 #include "window/remote_window.h"
 #include "window/server_link.h"
+#include "window/sys_colors.h"
+#include "window/text_copy.h"
 #include "window/window_record.h"
 
 using namespace ce::win;
@@ -47,6 +49,23 @@ WNDPROC ProcOf(LONG_PTR value) {
 void SyncStyles(const Window& w) {
   if (!Link()) return;
   Request(devsim::protocol::WindowSetStyle{IdOf(w.hwnd), w.style, w.exstyle});
+}
+
+// The window hears of the change before (and may amend it) and after, as on the device.
+bool SetStyle(HWND hwnd, int index, DWORD value) {
+  Window* w = Find(hwnd);
+  STYLESTRUCT change{index == GWL_STYLE ? w->style : w->exstyle, value};
+  CallProc(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+  if (!(w = Find(hwnd))) return false;
+  if (index == GWL_STYLE) {
+    // Showing and enabling go through ShowWindow and EnableWindow.
+    w->style = (change.styleNew & ~(WS_VISIBLE | WS_DISABLED)) | (w->style & (WS_VISIBLE | WS_DISABLED));
+  } else {
+    w->exstyle = change.styleNew;
+  }
+  SyncStyles(*w);
+  CallProc(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+  return true;
 }
 
 // Window data by index; `wide` is the LongPtr form, which holds pointers whole.
@@ -92,14 +111,8 @@ LONG_PTR SetData(HWND hwnd, int index, LONG_PTR value, bool wide) {
   LONG_PTR previous = GetData(hwnd, index, wide);
   switch (index) {
     case GWL_STYLE:
-      // Showing and enabling go through ShowWindow and EnableWindow.
-      w->style = (static_cast<DWORD>(value) & ~(WS_VISIBLE | WS_DISABLED)) | (w->style & (WS_VISIBLE | WS_DISABLED));
-      SyncStyles(*w);
-      return previous;
     case GWL_EXSTYLE:
-      w->exstyle = static_cast<DWORD>(value);
-      SyncStyles(*w);
-      return previous;
+      return SetStyle(hwnd, index, static_cast<DWORD>(value)) ? previous : 0;
     case GWL_WNDPROC:
       if (WNDPROC proc = ProcOf(value)) w->proc = proc;
       return previous;
@@ -133,12 +146,7 @@ LRESULT SetText(Window& w, LPCWSTR text) {
 }
 
 LRESULT CopyText(const std::u16string& text, WPARAM size, LPARAM buffer) {
-  auto* out = reinterpret_cast<WCHAR*>(buffer);
-  if (!out || size == 0) return 0;
-  std::size_t n = std::min<std::size_t>(text.size(), size - 1);
-  std::memcpy(out, text.data(), n * sizeof(WCHAR));
-  out[n] = 0;
-  return static_cast<LRESULT>(n);
+  return static_cast<LRESULT>(CopyTextCut(text, reinterpret_cast<WCHAR*>(buffer), size));
 }
 
 }  // namespace
@@ -174,6 +182,25 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int size) {
   return static_cast<int>(CopyText(remote.title, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
+int GetClassNameW(HWND hwnd, LPWSTR buffer, int size) {
+  if (!buffer || size <= 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  std::u16string name;
+  if (const Window* w = Find(hwnd)) {
+    if (w->window_class) name = w->window_class->name;
+  } else {
+    RemoteWindow remote;
+    if (!QueryRemote(hwnd, &remote)) {
+      buffer[0] = 0;
+      return 0;
+    }
+    name = remote.class_name;
+  }
+  return static_cast<int>(CopyTextCut(name, buffer, static_cast<std::size_t>(size)));
+}
+
 int GetWindowTextLengthW(HWND hwnd) {
   if (Find(hwnd)) return static_cast<int>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
   RemoteWindow remote;
@@ -207,9 +234,25 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
       return CopyText(w->title, wparam, lparam);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->title.size());
+    case WM_SETICON: {
+      if (wparam != ICON_SMALL && wparam != ICON_BIG) return 0;
+      HICON previous = w->icons[wparam];
+      w->icons[wparam] = reinterpret_cast<HICON>(lparam);
+      return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+      return wparam == ICON_SMALL || wparam == ICON_BIG ? reinterpret_cast<LRESULT>(w->icons[wparam]) : 0;
     case WM_CANCELMODE:
       if (GetCapture() && TopLevelOf(GetCapture()) == TopLevelOf(hwnd)) ReleaseCapture();
       return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<LRESULT>(DefaultControlColour(message, reinterpret_cast<HDC>(wparam)));
     default:
       return 0;
   }

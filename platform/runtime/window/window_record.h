@@ -39,6 +39,7 @@ struct Window {
   LONG_PTR user_data = 0;
   LONG_PTR control_id = 0;
   std::vector<std::uint8_t> extra;
+  HICON icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG: kept only, the device shows no caption
   bool has_region = false;
   std::vector<RECT> region;     // window coordinates
   gdi::Region update;           // client coordinates

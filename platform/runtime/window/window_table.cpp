@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "controls/system_classes.h"
 #include "window/window_record.h"
 
 namespace ce::win {
@@ -24,14 +25,22 @@ Tables& tables() {
 
 bool IsAtom(LPCWSTR name) { return reinterpret_cast<std::uintptr_t>(name) < 0x10000; }
 
-}  // namespace
-
-std::shared_ptr<const WindowClass> FindClass(LPCWSTR name) {
-  if (!name) return nullptr;
+std::shared_ptr<const WindowClass> Lookup(LPCWSTR name) {
   for (const auto& c : tables().classes) {
     if (IsAtom(name) ? c->atom == reinterpret_cast<std::uintptr_t>(name) : _wcsicmp(c->name.c_str(), name) == 0) return c;
   }
   return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const WindowClass> FindClass(LPCWSTR name) {
+  if (!name) return nullptr;
+  if (auto found = Lookup(name)) return found;
+  // The platform's own classes exist in every program: each is made when first asked for.
+  LPCWSTR system = controls::SystemClassName(name);
+  if (!system || !controls::RegisterSystemClass(system)) return nullptr;
+  return Lookup(system);
 }
 
 ATOM AddClass(WindowClass window_class) {

@@ -65,7 +65,8 @@ KernelIoReply DeviceIdService::Control(std::uint32_t code, std::uint32_t out_siz
     return reply;
   }
   const std::string call = "IOCTL_HAL_GET_DEVICEID output " + std::to_string(out_size);
-  if (ServicesSettings::Load(root_).GetBool("deviceid", "fail", false)) {
+  const ServicesSettings settings = ServicesSettings::Load(root_);
+  if (settings.GetBool("deviceid", "fail", false)) {
     journal_.Write("HAL", call + " -> failed by setting");
     reply.status = ERROR_NOT_SUPPORTED;
     return reply;
@@ -86,6 +87,11 @@ KernelIoReply DeviceIdService::Control(std::uint32_t code, std::uint32_t out_siz
       PutWord(reply.out, 0, needed);
     }
     journal_.Write("HAL", call + " -> ERROR_INSUFFICIENT_BUFFER, needs " + std::to_string(needed));
+    return reply;
+  }
+  if (settings.Is("deviceid", "fail", "answer")) {
+    journal_.Write("HAL", call + " -> failed by setting");
+    reply.status = ERROR_NOT_SUPPORTED;
     return reply;
   }
   reply.out = std::move(structure);

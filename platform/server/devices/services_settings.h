@@ -31,7 +31,9 @@
 //                           ;   open (the store), partition (its open), dismount, format, mount
 //
 //   [deviceid]
-//   fail = yes              ; IOCTL_HAL_GET_DEVICEID fails with ERROR_NOT_SUPPORTED
+//   fail = yes              ; IOCTL_HAL_GET_DEVICEID fails with ERROR_NOT_SUPPORTED; "answer":
+//                           ;   only a query with room for the whole ID fails (a shorter one
+//                           ;   still learns the size it needs)
 //
 //   [touch]
 //   calibrate = ok          ; ok (default: succeeds at once), cancel, fail, or interactive

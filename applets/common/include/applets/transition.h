@@ -27,6 +27,19 @@ class TransitionPieces {
   virtual void Pause(DWORD ms) = 0;
 };
 
+// The pieces as SRCCOPY blits from a source device context onto a destination one, the pauses
+// as Sleep. Both DCs stay the caller's.
+class DcTransitionPieces : public TransitionPieces {
+ public:
+  DcTransitionPieces(HDC dest, HDC source) : dest_(dest), source_(source) {}
+  void Copy(int x, int y, int width, int height, int sx, int sy) override;
+  void Pause(DWORD ms) override;
+
+ private:
+  HDC dest_;
+  HDC source_;
+};
+
 // Plays the effect *effect for the destination and source rectangles. A value outside 0..4 is
 // played as TRANSITION_PLAIN and *effect becomes TRANSITION_PLAIN, so that later paints of
 // the run do not look at it again. rowPauseMs is the pause before each step of

@@ -1,6 +1,13 @@
 #include <ce/file.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "file_test_util.h"
 
 namespace ce::testing {
@@ -48,6 +55,44 @@ TEST_F(FileOpsTest, CopyRefusesAMissingSourceAndItself) {
   EXPECT_FALSE(CopyFileW(u"\\self", u"\\SELF", FALSE));
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   EXPECT_EQ(root.Get("self"), "keep me");
+}
+
+// A copy that stops half-way, because its program is killed (the file size limit's signal,
+// at a write past the limit) or because a write fails, leaves the target it was to replace
+// as it was, and a failed one leaves nothing else behind.
+TEST_F(FileOpsTest, ACopyCutShortLeavesTheOldTargetWhole) {
+  const std::string factory(200000, 'F');
+  root.Put("NandFlash/config/config.txt", factory);
+  for (bool killed : {false, true}) {
+    root.Put("NandFlash/config.txt", "live settings");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit limit{64 * 1024, 64 * 1024};
+      const rlimit no_core{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
+      if (!killed) signal(SIGXFSZ, SIG_IGN);
+      setrlimit(RLIMIT_FSIZE, &limit);
+      BOOL copied = CopyFileW(u"\\NandFlash\\config\\config.txt", u"\\NandFlash\\config.txt", FALSE);
+      _exit(copied ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (killed) {
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    } else {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "status " << status;
+      int entries = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(root.Host("NandFlash"))) {
+        entries += entry.is_regular_file();
+      }
+      EXPECT_EQ(entries, 1) << "a failed copy left a file behind";
+    }
+    const std::string target = root.Get("NandFlash/config.txt");
+    EXPECT_TRUE(target == "live settings") << (killed ? "killed" : "failed") << ": " << target.size() << " bytes";
+  }
+  EXPECT_TRUE(CopyFileW(u"\\NandFlash\\config\\config.txt", u"\\NandFlash\\config.txt", FALSE));
+  EXPECT_TRUE(root.Get("NandFlash/config.txt") == factory);
 }
 
 TEST_F(FileOpsTest, MoveRenamesFilesAndFolders) {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gdi/font_face.h"
+#include "gdi/pixel_format.h"
 #include "gdi/screen_target.h"
 
 #include <cstring>
@@ -153,6 +154,81 @@ void BM_FramebufferMemcpy(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight * 4);
 }
 
+// Rows of a 24-bit skin turned into screen rows, against copying the same bytes: one
+// iteration is every row of an 800 x 480 picture.
+struct SkinRows {
+  std::vector<std::uint8_t> skin = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight * 3);
+  std::vector<std::uint32_t> screen = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
+  SkinRows() {
+    for (std::size_t i = 0; i < skin.size(); ++i) skin[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+  }
+};
+
+void BM_SkinRowsToXrgb(benchmark::State& state) {
+  static SkinRows rows;
+  for (auto _ : state) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      ce::gdi::RowToXrgb(ce::gdi::PixelFormat::kBgr24, rows.skin.data() + y * kScreenWidth * 3,
+                         rows.screen.data() + y * kScreenWidth, kScreenWidth);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kScreenHeight);
+}
+
+void BM_SkinRowsMemcpy(benchmark::State& state) {
+  static SkinRows rows;
+  for (auto _ : state) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      std::memcpy(rows.screen.data() + y * kScreenWidth, rows.skin.data() + y * kScreenWidth * 3, kScreenWidth * 3);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kScreenHeight);
+}
+
+// One cell as the shell draws it: the whole page rendered into a fresh cache through a fresh
+// 800 x 480 bitmap, and the cell's rectangle copied from the cache to the window.
+void BM_CellThroughAFreshPageCache(benchmark::State& state) {
+  Setup& s = setup();
+  static struct Skin {
+    HBITMAP bitmap = nullptr;
+    Skin() {
+      BITMAPINFO info{};
+      info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+      info.bmiHeader.biWidth = kScreenWidth;
+      info.bmiHeader.biHeight = kScreenHeight;
+      info.bmiHeader.biPlanes = 1;
+      info.bmiHeader.biBitCount = 24;
+      void* bits = nullptr;
+      bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+      auto* p = static_cast<std::uint8_t*>(bits);
+      for (int i = 0; i < kScreenWidth * kScreenHeight * 3; ++i) p[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+    }
+  } skin;
+  for (auto _ : state) {
+    HDC cache = CreateCompatibleDC(s.window);
+    HBITMAP cache_bitmap = CreateCompatibleBitmap(s.window, kScreenWidth, kScreenHeight);
+    HGDIOBJ cache_before = SelectObject(cache, cache_bitmap);
+    HDC through = CreateCompatibleDC(s.window);
+    HBITMAP through_bitmap = CreateCompatibleBitmap(s.window, kScreenWidth, kScreenHeight);
+    HGDIOBJ through_before = SelectObject(through, through_bitmap);
+    HDC picture = CreateCompatibleDC(s.window);
+    HGDIOBJ picture_before = SelectObject(picture, skin.bitmap);
+    BitBlt(through, 0, 0, kScreenWidth, kScreenHeight, picture, 0, 0, SRCCOPY);
+    BitBlt(cache, 0, 0, kScreenWidth, kScreenHeight, through, 0, 0, SRCCOPY);
+    SelectObject(through, through_before);
+    SelectObject(picture, picture_before);
+    DeleteObject(through_bitmap);
+    DeleteDC(through);
+    DeleteDC(picture);
+    BitBlt(s.window, 330, 255, 140, 110, cache, 330, 255, SRCCOPY);
+    SelectObject(cache, cache_before);
+    DeleteDC(cache);
+    DeleteObject(cache_bitmap);
+  }
+}
+
 BENCHMARK(BM_CaptionCached);
 BENCHMARK(BM_CaptionThroughFreeType);
 BENCHMARK(BM_CaptionWithItsOwnFont);
@@ -162,5 +238,8 @@ BENCHMARK(BM_StonePair);
 BENCHMARK(BM_FullScreenBlitToWindow);
 BENCHMARK(BM_FullScreenBlitToWholeScreenDc);
 BENCHMARK(BM_FramebufferMemcpy);
+BENCHMARK(BM_SkinRowsToXrgb);
+BENCHMARK(BM_CellThroughAFreshPageCache);
+BENCHMARK(BM_SkinRowsMemcpy);
 
 }  // namespace

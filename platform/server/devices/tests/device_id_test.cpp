@@ -100,6 +100,19 @@ TEST_F(DeviceIdTest, DamagedIdFilesAndTheSettingFailTheQuery) {
   EXPECT_EQ(JournalLines({"HAL"}).size(), std::size(cases));
 }
 
+// A device that tells the size it needs and then refuses the query that has room for it.
+TEST_F(DeviceIdTest, TheSettingCanRefuseOnlyTheAnswer) {
+  WriteId(SampleId());
+  WriteSettings("[deviceid]\nfail = answer\n");
+  StartServer();
+  EXPECT_EQ(RunProgram(Query).rfind("FALSE 122 52 FALSE 50 0:", 0), 0u);
+  const std::vector<std::string> expected = {
+      "HAL: IOCTL_HAL_GET_DEVICEID output 20 -> ERROR_INSUFFICIENT_BUFFER, needs 52",
+      "HAL: IOCTL_HAL_GET_DEVICEID output 52 -> failed by setting",
+  };
+  EXPECT_EQ(JournalLines({"HAL"}), expected);
+}
+
 TEST_F(DeviceIdTest, OtherCodesAndBuffersTooShortForTheSize) {
   WriteId(SampleId());
   StartServer();
