@@ -11,6 +11,7 @@
 #include "base/device_path.h"
 #include "file/host_error.h"
 #include "file/share_locks.h"
+#include "file/store_room.h"
 
 namespace ce::file {
 namespace {
@@ -75,14 +76,20 @@ DWORD OpenDeviceFile(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creatio
     close(fd);
     return ERROR_SHARING_VIOLATION;
   }
+  const bool in_store = (access & GENERIC_WRITE) && InStore(host);
+  if (in_store) PrepareStoreRoom(host.root);
   // Truncate only once the share check has passed: a refused open changes nothing.
-  if (existed && (creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING) && ftruncate(fd, 0) != 0) {
-    DWORD error = ErrorFromErrno(errno);
-    close(fd);
-    return error;
+  if (existed && (creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING)) {
+    if (ftruncate(fd, 0) != 0) {
+      DWORD error = ErrorFromErrno(errno);
+      close(fd);
+      return error;
+    }
+    if (in_store) GiveStoreRoom(static_cast<ULONGLONG>(st.st_size));
   }
   out->fd = fd;
   out->existed = existed;
+  out->in_store = in_store;
   return ERROR_SUCCESS;
 }
 
