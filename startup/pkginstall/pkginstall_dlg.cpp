@@ -127,9 +127,10 @@ void CPkginstallDlg::OnPaint() {
     CPaintDC dc(this);
     dc.BitBlt(0, 0, kImageWidth, kImageHeight, &m_dcNormal, 0, 0, SRCCOPY);
     DrawMessage(70, 10, u"Application Update", 19, kTextColour);
-    CGdiObject* old = dc.SelectStockObject(BLACK_BRUSH);
+    // Taken as a brush object, not a stock object: the brush it replaces comes back as a brush.
+    CBrush* old = dc.SelectObject(CBrush::FromHandle(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))));
     dc.Rectangle(kTrackLeft, kTrackTop, m_nWidth - 30, kTrackBottom);
-    if (old) dc.SelectObject(static_cast<HGDIOBJ>(*old));
+    dc.SelectObject(old);
   }
   if (!m_bUpdateStarted) {
     m_bUpdateStarted = TRUE;
