@@ -87,5 +87,73 @@ TEST_F(UpdaterPageTest, MissingAndWrongPackagesShowTheirMessageAndTheUpdateButto
   EXPECT_EQ(device_.ReadFile("\\NandFlash\\x.txt"), "new");
 }
 
+// The buttons lie below the 480 x 272 pictures on this screen: they are not drawn there, and
+// they still react, strictly inside their rectangles, to the point the pen is released at.
+TEST_F(UpdaterPageTest, TheButtonsBelowThePicturesReactToWhereThePenIsReleased) {
+  StartUpdater();
+  const std::uint32_t under_update = device_.Pixel(kUpdateX, kButtonY);
+  ASSERT_TRUE(device_.Press(kUpdateX, kButtonY));
+  EXPECT_EQ(device_.Pixel(kUpdateX, kButtonY), under_update) << "the pressed look lies outside the picture";
+  ASSERT_TRUE(device_.Move(kUpdateX, 300));
+  ASSERT_TRUE(device_.Release(kUpdateX, 300));
+
+  // The return button's left edge is no hit.
+  ASSERT_TRUE(device_.Tap(508, kButtonY));
+  // A press that slid off its button is over, even when the pen comes back to release.
+  ASSERT_TRUE(device_.Press(kReturnX, kButtonY));
+  ASSERT_TRUE(device_.Move(kReturnX, 300));
+  ASSERT_TRUE(device_.Move(kReturnX, kButtonY));
+  ASSERT_TRUE(device_.Release(kReturnX, kButtonY));
+  ASSERT_TRUE(device_.WaitIdle(updater_.pid));
+  EXPECT_TRUE(UpdaterRuns());
+  EXPECT_EQ(MessageLine(), ExpectedMessageLine(kNoPackage));
+
+  // Pressed on the return button, released on the update button: the update runs.
+  PutPackage(Header() + File(u"from_release.txt", "released"));
+  ASSERT_TRUE(device_.Press(kReturnX, kButtonY));
+  ASSERT_TRUE(device_.Release(kUpdateX, kButtonY));
+  EXPECT_EQ(WaitUpdaterExit(), std::optional<std::uint32_t>(0));
+  EXPECT_EQ(device_.ReadFile("\\NandFlash\\from_release.txt"), "released");
+}
+
+// Packages that would write outside \NandFlash, overflow the target's path, end inside an
+// entry's header or fill the store: the update stops at that entry with no message of its own
+// (the partition step's stays), the earlier entries kept, and the return button ends the page.
+TEST_F(UpdaterPageTest, HostilePackagesStopTheUpdateWithoutAMessage) {
+  const std::string first = File(u"first.txt", "first");
+  const struct {
+    const char* what;
+    std::string package;
+    const char* settings;
+    std::string not_written;
+  } cases[] = {
+      {"leaving by ..", Header() + first + File(u"..\\windows\\startgate.exe", "evil"), "", ""},
+      {"a name too long for the path", Header() + first + File(std::u16string(255, u'n'), "evil"), "",
+       "\\NandFlash\\" + std::string(255, 'n')},
+      {"cut inside a header", Header() + first + File(u"cut.txt", "x").substr(0, 9), "", "\\NandFlash\\cut.txt"},
+      {"a full store", Header() + first + File(u"big.bin", std::string(9000, 'b')), "[storage]\nfree = 6000\n", ""},
+  };
+  const std::optional<std::string> launcher = device_.ReadFile(kLauncher);
+  ASSERT_TRUE(launcher);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(device_.root() + "/.devsim/services.ini", std::ios::trunc) << c.settings;
+    std::filesystem::remove(device_.HostPath("\\NandFlash\\first.txt"));
+    PutPackage(c.package);
+    StartUpdater();
+    EXPECT_TRUE(UpdaterRuns());
+    EXPECT_EQ(MessageLine(), ExpectedMessageLine(kUpdating));
+    EXPECT_EQ(device_.ReadFile("\\NandFlash\\first.txt"), "first");
+    EXPECT_TRUE(device_.ReadFile(kLauncher) == launcher) << "outside \\NandFlash nothing changes";
+    if (!c.not_written.empty()) {
+      EXPECT_FALSE(device_.ReadFile(c.not_written));
+    }
+    ASSERT_TRUE(device_.Tap(kReturnX, kButtonY));
+    EXPECT_EQ(WaitUpdaterExit(), std::optional<std::uint32_t>(0));
+  }
+  // The full store took the chunks that fitted, and the bar shows how far the update came.
+  EXPECT_LT(device_.ReadFile("\\NandFlash\\big.bin").value_or("").size(), 9000u);
+}
+
 }  // namespace
 }  // namespace pkginstall_scenario
