@@ -40,7 +40,9 @@ BEGIN_MESSAGE_MAP(CPkginstallDlg, CDialog)
   ON_WM_CANCELMODE()
 END_MESSAGE_MAP()
 
-CPkginstallDlg::CPkginstallDlg() : CDialog(IDD_PKGINSTALL) { m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME); }
+CPkginstallDlg::CPkginstallDlg() : CDialog(IDD_PKGINSTALL) {
+  m_hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
+}
 
 CPkginstallDlg::~CPkginstallDlg() {
   if (m_hIcon) DestroyIcon(m_hIcon);
