@@ -2,6 +2,7 @@
 
 #include "button_layout.h"
 #include "pkginstall_ids.h"
+#include "progress_bar.h"
 #include "target_partition.h"
 #include "update_package.h"
 
@@ -13,7 +14,7 @@ constexpr int kImageHeight = 272;
 constexpr COLORREF kTextColour = RGB(0, 0, 155);
 constexpr COLORREF kBarColour = RGB(255, 0, 155);
 // The progress track, and the message line the update's texts are shown on.
-constexpr int kTrackLeft = 20, kTrackTop = 50, kTrackBottom = 57;
+constexpr int kTrackLeft = ProgressBar::kLeft, kTrackTop = ProgressBar::kTop, kTrackBottom = ProgressBar::kBottom;
 constexpr int kMessageX = 30, kMessageY = 100, kMessageWidth = 400, kMessageHeight = 20;
 constexpr int kMessageTextHeight = 18;
 
@@ -200,16 +201,10 @@ int CPkginstallDlg::RunUpdate() {
   WipeTargetPartition();
   NKDbgPrintfW(u"Start to update Applications\n");
 
-  // The bar only grows; it is drawn again only when its right edge moves, which shows the
-  // same bar as drawing it after every chunk.
-  int drawn_right = -1;
+  ProgressBar bar_on_track(dc, m_nWidth);
   const bool unpacked = UnpackEntries(package, [&](int percent) {
     m_nPercent = percent;
-    const int right = kTrackLeft + (m_nWidth - 50) * percent / 100;
-    if (right != drawn_right) {
-      dc.Rectangle(kTrackLeft, kTrackTop, right, kTrackBottom);
-      drawn_right = right;
-    }
+    bar_on_track.Show(percent);
   });
   if (!unpacked) return end(0);
 
