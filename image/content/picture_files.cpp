@@ -196,6 +196,30 @@ Bytes EncodeBmp4(const Canvas& canvas) {
   return BmpFile(canvas, 4, Palette16(), rows);
 }
 
+Bytes EncodeBmp16(const Canvas& canvas) {
+  const auto width = static_cast<std::uint32_t>(canvas.Width());
+  const auto height = static_cast<std::uint32_t>(canvas.Height());
+  const std::uint32_t stride = (width * 2 + 3) / 4 * 4;
+  constexpr std::uint32_t kHeaders = 14 + 40;
+
+  Bytes out;
+  out.reserve(kHeaders + stride * height);
+  out.push_back('B');
+  out.push_back('M');
+  PutLe(out, kHeaders + stride * height, 4);
+  PutLe(out, 0, 4);  // reserved
+  PutLe(out, kHeaders, 4);
+  PutInfoHeader(out, canvas, height, 16, 0, stride * height);
+  for (std::uint32_t y = height; y-- > 0;) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const Rgb c = canvas.At(static_cast<int>(x), static_cast<int>(y));
+      PutLe(out, static_cast<std::uint32_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)), 2);
+    }
+    for (std::uint32_t pad = width * 2; pad < stride; ++pad) out.push_back(0);
+  }
+  return out;
+}
+
 Bytes EncodeIcon(const std::vector<const Canvas*>& images) {
   std::vector<Bytes> parts;
   for (const Canvas* canvas : images) {

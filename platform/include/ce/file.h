@@ -71,6 +71,8 @@ BOOL WriteFile(HANDLE file, LPCVOID data, DWORD to_write, LPDWORD written, LPOVE
 // check GetLastError, which is 0 on success).
 DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distance_high, DWORD method);
 DWORD GetFileSize(HANDLE file, LPDWORD size_high);
+// The file ends at its pointer: cut there, or grown with zeros up to it.
+BOOL SetEndOfFile(HANDLE file);
 
 // Deleting or moving a file that is open anywhere fails with ERROR_SHARING_VIOLATION.
 BOOL DeleteFileW(LPCWSTR path);

@@ -1,4 +1,4 @@
-// ReadFile, WriteFile, SetFilePointer and GetFileSize: the same for files and drivers.
+// ReadFile, WriteFile, SetFilePointer, GetFileSize and SetEndOfFile: the same for files and drivers.
 #include <ce/file.h>
 
 #include "file/stream.h"
@@ -60,4 +60,10 @@ DWORD GetFileSize(HANDLE file, LPDWORD size_high) {
   if (size_high) *size_high = static_cast<DWORD>(size >> 32);
   SetLastError(NO_ERROR);
   return static_cast<DWORD>(size);
+}
+
+BOOL SetEndOfFile(HANDLE file) {
+  ce::file::Stream* stream = StreamOf(file);
+  if (!stream) return FALSE;
+  return stream->SetEnd();
 }

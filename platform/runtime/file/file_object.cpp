@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
 #include "file/host_error.h"
+#include "file/store_room.h"
 
 namespace ce::file {
 
@@ -40,13 +42,30 @@ BOOL FileObject::Write(const void* data, DWORD size, DWORD* done) {
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
+  // What the write adds to a file of a store with a limit is taken from its room first: a
+  // write that does not fit writes nothing.
+  ULONGLONG before = 0, growth = 0;
+  if (in_store_ && StoreRoomLimited()) {
+    ULONGLONG after = 0;
+    if (!Extent(size, &before, &after)) return FALSE;
+    growth = after > before ? after - before : 0;
+    if (!TakeStoreRoom(growth)) return FALSE;
+  }
   auto* in = static_cast<const char*>(data);
   DWORD total = 0;
   while (total < size) {
     ssize_t n = write(fd_, in + total, size - total > INT_MAX ? INT_MAX : size - total);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      SetLastErrorFromErrno();
+      const DWORD error = ErrorFromErrno(errno);
+      if (growth) {
+        // The room of what the failed write did not add goes back.
+        ULONGLONG now = before, ignored = 0;
+        Extent(0, &now, &ignored);
+        const ULONGLONG added = now > before ? now - before : 0;
+        GiveStoreRoom(growth - std::min(growth, added));
+      }
+      SetLastError(error);
       return FALSE;
     }
     total += static_cast<DWORD>(n);
@@ -82,6 +101,36 @@ BOOL FileObject::Seek(LONGLONG distance, DWORD method, ULONGLONG* position) {
     return FALSE;
   }
   *position = static_cast<ULONGLONG>(target);
+  return TRUE;
+}
+
+bool FileObject::Extent(DWORD size, ULONGLONG* now, ULONGLONG* after) {
+  struct stat st {};
+  const off_t at = lseek(fd_, 0, SEEK_CUR);
+  if (at < 0 || fstat(fd_, &st) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  *now = static_cast<ULONGLONG>(st.st_size);
+  *after = static_cast<ULONGLONG>(at) + size;
+  return true;
+}
+
+BOOL FileObject::SetEnd() {
+  if (!(access_ & GENERIC_WRITE)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  ULONGLONG size = 0, end = 0;
+  if (!Extent(0, &size, &end)) return FALSE;
+  const bool counted = in_store_ && StoreRoomLimited();
+  if (counted && end > size && !TakeStoreRoom(end - size)) return FALSE;
+  if (ftruncate(fd_, static_cast<off_t>(end)) != 0) {
+    SetLastErrorFromErrno();
+    if (counted && end > size) GiveStoreRoom(end - size);
+    return FALSE;
+  }
+  if (counted && end < size) GiveStoreRoom(size - end);
   return TRUE;
 }
 

@@ -7,32 +7,47 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "base/device_path.h"
 #include "base/utf.h"
 #include "file/host_error.h"
 #include "base/share_locks.h"
+#include "file/store_room.h"
 #include "link/verbose_journal.h"
 
 namespace ce::file {
 namespace {
 
-int OpenRetrying(const char* path, int flags) {
+int OpenRetrying(const char* path, int flags, mode_t mode) {
   int fd;
   do {
-    fd = open(path, flags, 0666);
+    fd = open(path, flags, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
 
+// The device runs any program file it holds, so one that a program creates (an installer's
+// copy) must be runnable on the host too; the host's own start refuses what is not a program.
+mode_t CreationMode(const std::u16string& leaf) {
+  constexpr std::u16string_view kProgram = u".exe";
+  if (leaf.size() < kProgram.size()) return 0666;
+  for (std::size_t i = 0; i < kProgram.size(); ++i) {
+    char16_t c = leaf[leaf.size() - kProgram.size() + i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c != kProgram[i]) return 0666;
+  }
+  return 0777;
+}
+
 // Opens the file, creating it when the disposition asks and it is missing; tells which.
-DWORD OpenOrCreate(const char* path, int flags, DWORD creation, int* fd, bool* existed) {
+DWORD OpenOrCreate(const char* path, int flags, DWORD creation, mode_t mode, int* fd, bool* existed) {
   bool may_create = creation == CREATE_NEW || creation == CREATE_ALWAYS || creation == OPEN_ALWAYS;
   bool must_exist = creation == OPEN_EXISTING || creation == TRUNCATE_EXISTING;
   // Another process may create or delete the file in between; a few rounds settle it.
   for (int round = 0; round < 8; ++round) {
     if (creation != CREATE_NEW) {
-      *fd = OpenRetrying(path, flags);
+      *fd = OpenRetrying(path, flags, mode);
       if (*fd >= 0) {
         *existed = true;
         return ERROR_SUCCESS;
@@ -40,7 +55,7 @@ DWORD OpenOrCreate(const char* path, int flags, DWORD creation, int* fd, bool* e
       if (errno != ENOENT || must_exist) return ErrorFromErrno(errno);
     }
     if (may_create) {
-      *fd = OpenRetrying(path, flags | O_CREAT | O_EXCL);
+      *fd = OpenRetrying(path, flags | O_CREAT | O_EXCL, mode);
       if (*fd >= 0) {
         *existed = false;
         return ERROR_SUCCESS;
@@ -64,7 +79,7 @@ DWORD Open(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creation, int ext
   int flags = ((access & GENERIC_WRITE) ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | extra_flags;
   int fd = -1;
   bool existed = false;
-  if (DWORD error = OpenOrCreate(host.path.c_str(), flags, creation, &fd, &existed)) return error;
+  if (DWORD error = OpenOrCreate(host.path.c_str(), flags, creation, CreationMode(host.leaf), &fd, &existed)) return error;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
@@ -74,14 +89,20 @@ DWORD Open(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creation, int ext
     close(fd);
     return ERROR_SHARING_VIOLATION;
   }
+  const bool in_store = (access & GENERIC_WRITE) && InStore(host);
+  if (in_store) PrepareStoreRoom(host.root);
   // Truncate only once the share check has passed: a refused open changes nothing.
-  if (existed && (creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING) && ftruncate(fd, 0) != 0) {
-    DWORD error = ErrorFromErrno(errno);
-    close(fd);
-    return error;
+  if (existed && (creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING)) {
+    if (ftruncate(fd, 0) != 0) {
+      DWORD error = ErrorFromErrno(errno);
+      close(fd);
+      return error;
+    }
+    if (in_store) GiveStoreRoom(static_cast<ULONGLONG>(st.st_size));
   }
   out->fd = fd;
   out->existed = existed;
+  out->in_store = in_store;
   return ERROR_SUCCESS;
 }
 

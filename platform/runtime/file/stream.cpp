@@ -22,4 +22,9 @@ BOOL Stream::Size(ULONGLONG*) {
   return FALSE;
 }
 
+BOOL Stream::SetEnd() {
+  SetLastError(ERROR_INVALID_FUNCTION);
+  return FALSE;
+}
+
 }  // namespace ce::file

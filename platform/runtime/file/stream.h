@@ -17,6 +17,8 @@ class Stream : public kernel::KernelObject {
   // method is FILE_BEGIN, FILE_CURRENT or FILE_END; *position receives the new position.
   virtual BOOL Seek(LONGLONG distance, DWORD method, ULONGLONG* position);
   virtual BOOL Size(ULONGLONG* size);
+  // The end of the stream at its position.
+  virtual BOOL SetEnd();
 };
 
 }  // namespace ce::file

@@ -9,7 +9,7 @@
 
 #include "devices/device_handle.h"
 #include "devices/screen_light.h"
-#include "devices/services_settings.h"
+#include "base/services_settings.h"
 
 namespace devsim::server::devices {
 

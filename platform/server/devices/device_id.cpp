@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "devices/journal_text.h"
-#include "devices/services_settings.h"
+#include "base/services_settings.h"
 #include "protocol/paths.h"
 
 namespace devsim::server::devices {

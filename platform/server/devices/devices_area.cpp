@@ -3,7 +3,7 @@
 #include <ce/base.h>
 
 #include "devices/journal_text.h"
-#include "devices/services_settings.h"
+#include "base/services_settings.h"
 
 namespace devsim::server::devices {
 namespace {

@@ -2,13 +2,21 @@
 
 #include <ce/base.h>
 
+#include <filesystem>
+#include <system_error>
+
+#include "base/attribute_store.h"
+#include "base/device_path.h"
+#include "base/services_settings.h"
 #include "devices/journal_text.h"
-#include "devices/services_settings.h"
 
 namespace devsim::server::devices {
 namespace {
 
 constexpr char16_t kPartition[] = u"part00";
+// The folder the partition stands for.
+constexpr char kStoreFolder[] = "NandFlash";
+constexpr char16_t kStoreFolderW[] = u"NandFlash";
 
 class StoreHandle : public DeviceHandle {
  public:
@@ -105,8 +113,35 @@ std::uint32_t StorageManager::Format(DeviceHandle& partition, std::uint8_t type,
     partition.Log(what + " refused: the partition is mounted");
     return ERROR_SHARING_VIOLATION;
   }
+  if (ServicesSettings::Load(root_).Is("storage", "format", "erase")) {
+    const std::uint32_t error = EraseStore();
+    if (error != ERROR_SUCCESS) {
+      partition.Log(what + " failed: the store could not be emptied");
+      return error;
+    }
+    ++formats_;
+    partition.Log(what + ": " + std::string(kStoreFolder) + " emptied");
+    return ERROR_SUCCESS;
+  }
   ++formats_;
   partition.Log(what);
+  return ERROR_SUCCESS;
+}
+
+std::uint32_t StorageManager::EraseStore() {
+  ce::file::HostPath store;
+  const std::u16string path = u"\\" + std::u16string(kStoreFolderW);
+  if (ce::file::ResolveIn(root_.c_str(), path.c_str(), &store) != ERROR_SUCCESS || !store.exists) {
+    return ERROR_SUCCESS;  // nothing there to empty
+  }
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(store.path, ec)) {
+    std::filesystem::remove_all(entry.path(), ec);
+    if (ec) return ERROR_ACCESS_DENIED;
+  }
+  if (ec) return ERROR_ACCESS_DENIED;
+  // What was kept about the files goes with them; the folder itself has none of its own.
+  ce::file::ForgetAttributes(store);
   return ERROR_SUCCESS;
 }
 

@@ -1,6 +1,8 @@
 // The storage manager: the store "DSK1:" (opened as "\StoreMgr\DSK1:") with its one partition
-// "part00". The partition is notional: dismounting, formatting and mounting it change only its
-// state here and leave the device's files as they are. A mounted partition cannot be formatted.
+// "part00", which stands for the folder \NandFlash. Dismounting and mounting change only its
+// state here; formatting leaves the files as they are, unless services.ini says
+// `[storage] format = erase`, when it empties that folder as the device's format would.
+// A mounted partition cannot be formatted.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,8 @@ class StorageManager {
 
  private:
   bool FailsBySetting(const char* call) const;
+  // Removes everything below the store's folder; 0 or the error.
+  std::uint32_t EraseStore();
   // Asked for the state it is in already, it says so and succeeds.
   std::uint32_t ChangeMount(DeviceHandle& partition, bool mount);
 

@@ -2,7 +2,7 @@
 
 #include <ce/base.h>
 
-#include "devices/services_settings.h"
+#include "base/services_settings.h"
 #include "protocol/screen_layout.h"
 
 namespace devsim::server::devices {

@@ -4,7 +4,7 @@
 #include <ce/device.h>
 
 #include "devices/journal_text.h"
-#include "devices/services_settings.h"
+#include "base/services_settings.h"
 
 namespace devsim::server::devices {
 namespace {

@@ -3,7 +3,7 @@
 #include <ce/base.h>
 
 #include "base/utf.h"
-#include "devices/services_settings.h"
+#include "base/services_settings.h"
 
 namespace devsim::server::modules {
 namespace {

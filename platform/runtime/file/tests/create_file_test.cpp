@@ -1,5 +1,6 @@
 #include <ce/file.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "file_test_util.h"
 
@@ -22,6 +23,16 @@ TEST_F(CreateFileTest, MatchesComponentsWithoutCaseAndKeepsTheCaseOfNewNames) {
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
   CloseHandle(h);
   EXPECT_TRUE(root.Exists("NandFlash/Config/New File.Txt"));
+}
+
+TEST_F(CreateFileTest, AProgramFileTheDeviceCreatesCanBeStartedOnTheHost) {
+  for (const WCHAR* name : {u"\\app.exe", u"\\APP2.EXE", u"\\notes.txt", u"\\exe"}) {
+    CloseHandle(Open(name, GENERIC_WRITE, 0, CREATE_NEW));
+  }
+  EXPECT_EQ(access(root.Host("app.exe").c_str(), X_OK), 0);
+  EXPECT_EQ(access(root.Host("APP2.EXE").c_str(), X_OK), 0);
+  EXPECT_NE(access(root.Host("notes.txt").c_str(), X_OK), 0);
+  EXPECT_NE(access(root.Host("exe").c_str(), X_OK), 0);
 }
 
 TEST_F(CreateFileTest, PrefersTheExactNameAmongCaseVariants) {

@@ -63,6 +63,27 @@ TEST_F(FileIoTest, TheHighPartAddressesBeyond4GiB) {
   EXPECT_EQ(high, 1);
 }
 
+TEST_F(FileIoTest, TheEndMovesToThePointerEitherWay) {
+  WriteFile(h, "abcdef", 6, nullptr, nullptr);
+  SetFilePointer(h, 2, nullptr, FILE_BEGIN);
+  ASSERT_TRUE(SetEndOfFile(h));
+  EXPECT_EQ(root.Get("data.bin"), "ab");
+  EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), 2u) << "the pointer stays";
+  SetFilePointer(h, 5, nullptr, FILE_BEGIN);
+  ASSERT_TRUE(SetEndOfFile(h));
+  EXPECT_EQ(root.Get("data.bin"), std::string("ab\0\0\0", 5));
+
+  root.Put("ro.bin", "data");
+  HANDLE reader = Open(u"\\ro.bin", GENERIC_READ, 0, OPEN_EXISTING);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(SetEndOfFile(reader));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  CloseHandle(reader);
+  EXPECT_EQ(root.Get("ro.bin"), "data");
+  EXPECT_FALSE(SetEndOfFile(INVALID_HANDLE_VALUE));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
 TEST_F(FileIoTest, AccessIsEnforcedPerHandle) {
   root.Put("ro.bin", "data");
   HANDLE reader = Open(u"\\ro.bin", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);

@@ -1,6 +1,8 @@
 // The storage manager as the updater calls it: the store "DSK1:", its partition "part00" and
 // the dismount, format and mount of that partition.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,37 @@ TEST_F(StorageManagerTest, WrongNamesHandlesAndOrderAreRefused) {
   EXPECT_EQ(lines, expected);
   StopServer();
   EXPECT_EQ(devices_->storage().formats(), 0);
+}
+
+TEST_F(StorageManagerTest, FormatEmptiesTheFlashFolderOnlyWhenSetToErase) {
+  namespace fs = std::filesystem;
+  const fs::path flash = fs::path(root_) / "NANDFLASH";  // the folder in any case
+  auto fill = [&] {
+    fs::create_directories(flash / "app" / "deep");
+    std::ofstream(flash / "app" / "deep" / "a.txt") << "data";
+    std::ofstream(flash / "homemenu.exe") << "x";
+    fs::create_directories(fs::path(root_) / "SDMMC");
+    std::ofstream(fs::path(root_) / "SDMMC" / "UPAPP.SRC") << "package";
+  };
+  fill();
+  StartServer();
+  EXPECT_EQ(RunProgram(WipeStep), "open TRUE TRUE TRUE");
+  EXPECT_TRUE(fs::exists(flash / "app" / "deep" / "a.txt")) << "keep is the default";
+
+  WriteSettings("[storage]\nformat = erase\n");
+  EXPECT_EQ(RunProgram(WipeStep), "open TRUE TRUE TRUE");
+  EXPECT_TRUE(fs::is_directory(flash));
+  EXPECT_TRUE(fs::is_empty(flash));
+  EXPECT_TRUE(fs::exists(fs::path(root_) / "SDMMC" / "UPAPP.SRC")) << "the card is another volume";
+  const Lines lines = JournalLines({"StoreMgr\\DSK1\\part00"});
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "StoreMgr\\DSK1\\part00: format (type 0, auto 1): NandFlash emptied"),
+            lines.end());
+
+  // A format that fails by setting erases nothing.
+  fill();
+  WriteSettings("[storage]\nformat = erase\nfail = format\n");
+  EXPECT_EQ(RunProgram(WipeStep), "open TRUE FALSE 31 TRUE");
+  EXPECT_TRUE(fs::exists(flash / "homemenu.exe"));
 }
 
 TEST_F(StorageManagerTest, EachCallFailsBySetting) {

@@ -1,6 +1,6 @@
 // The settings file of the simulated services: what a line means, and what a missing or
 // malformed one leaves (the service present and working).
-#include "devices/services_settings.h"
+#include "base/services_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "protocol/paths.h"
 
-namespace devsim::server {
+namespace devsim {
 namespace {
 
 TEST(ServicesSettings, ReadsSectionsAndKeysWhateverTheirCase) {
@@ -75,4 +75,4 @@ TEST(ServicesSettings, AbsentFileMeansEverythingWorks) {
 }
 
 }  // namespace
-}  // namespace devsim::server
+}  // namespace devsim

@@ -1,4 +1,4 @@
-#include "devices/services_settings.h"
+#include "base/services_settings.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 
 #include "protocol/paths.h"
 
-namespace devsim::server {
+namespace devsim {
 namespace {
 
 std::string Trim(const std::string& s) {
@@ -106,4 +106,4 @@ bool ServicesSettings::Is(const std::string& section, const std::string& key,
   return value && Lower(*value) == Lower(word);
 }
 
-}  // namespace devsim::server
+}  // namespace devsim

@@ -52,7 +52,7 @@
 #include <optional>
 #include <string>
 
-namespace devsim::server {
+namespace devsim {
 
 class ServicesSettings {
  public:
@@ -74,4 +74,4 @@ class ServicesSettings {
   std::map<std::string, std::string> values_;
 };
 
-}  // namespace devsim::server
+}  // namespace devsim
