@@ -156,15 +156,15 @@ Deal CardcalcScenario::CardsOnScreen() {
     deal[k] = Card{-1, -1};
     for (std::size_t i = 0; i < pictures.size() && width > 0 && height > 0; ++i) {
       long sum = 0;
-      for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) sum += Difference(shown[static_cast<std::size_t>(y) * width + x], pictures[i].At(x, y));
+      for (int y = 0; y < height && (best < 0 || sum < best); y += 2)
+        for (int x = 0; x < width; x += 2) sum += Difference(shown[static_cast<std::size_t>(y) * width + x], pictures[i].At(x, y));
       if (best < 0 || sum < best) {
         best = sum;
         deal[k] = Card{static_cast<int>(i) / image::kCardValues, static_cast<int>(i) % image::kCardValues + 1};
       }
     }
     // Only the picture itself, pixel for pixel (up to rounding), counts as shown.
-    if (best < 0 || best > static_cast<long>(width) * height) deal[k] = Card{-1, -1};
+    if (best < 0 || best > static_cast<long>(width) * height / 4) deal[k] = Card{-1, -1};
   }
   return deal;
 }
@@ -196,16 +196,20 @@ std::vector<std::u16string> CardcalcScenario::Expressions(const std::array<int, 
   return texts;
 }
 
-std::u16string CardcalcScenario::SkipToExpression(bool win) {
+std::u16string CardcalcScenario::SkipToExpression(bool win, std::uint32_t* dealt) {
+  std::u16string reachable;
+  for (char16_t s : std::u16string(u"0123456789+-*/()"))
+    if (KeyReachable(s)) reachable += s;
   for (int deal = 0; deal < 60; ++deal) {
     const Deal cards = CardsOnScreen();
     const std::array<int, 4> values{cards[0].value, cards[1].value, cards[2].value, cards[3].value};
     for (const std::u16string& text : Expressions(values)) {
-      if (!std::all_of(text.begin(), text.end(), [this](char16_t s) { return KeyReachable(s); })) continue;
+      if (text.find_first_not_of(reachable) != std::u16string::npos) continue;
       if (!CheckExpression(CString(text.c_str()), values[0], values[1], values[2], values[3]).IsEmpty()) continue;
       const std::optional<std::int32_t> value = KDExpression(text.c_str()).Calculate();
       if ((value == 24) == win) return text;
     }
+    if (dealt) *dealt = DeviceNow();
     TapButton(build().skip);
     if (HasFatalFailure()) break;
   }
@@ -222,10 +226,16 @@ std::vector<std::string> CardcalcScenario::Boxes(std::uint64_t mark) const {
 }
 
 std::optional<std::uint32_t> CardcalcScenario::WaitBox(const std::string& text, std::uint64_t mark) {
-  const std::optional<std::string> line = device_.WaitLog("MessageBox [" + text, mark);
-  if (!line) return std::nullopt;
+  const std::optional<std::string> line = device_.WaitLog(text, mark);
+  if (!line) {
+    ADD_FAILURE() << "no box \"" << text << "\"";
+    return std::nullopt;
+  }
   const std::uint32_t at = static_cast<std::uint32_t>(std::strtoull(line->c_str(), nullptr, 10));
-  if (!device_.WaitVisible(u"MessageBox") || !device_.WaitIdle(game_.pid)) return std::nullopt;
+  if (!device_.WaitVisible(u"MessageBox") || !device_.WaitIdle(game_.pid)) {
+    ADD_FAILURE() << "the box \"" << text << "\" did not settle";
+    return std::nullopt;
+  }
   return at;
 }
 
@@ -250,18 +260,23 @@ void CardcalcScenario::KeepEmptyList() {
 int CardcalcScenario::BarFill() {
   const Area bar = Control(u"msctls_progress32");
   const int middle = (bar.top + bar.bottom) / 2;
-  const std::vector<std::uint32_t> line = Pixels(Area{bar.left, middle, bar.right, middle + 1});
-  int fill = 0;
-  for (std::size_t x = 0; x < line.size() && x < empty_bar_.size(); ++x) fill += line[x] != empty_bar_[x];
-  return fill;
+  // The bar may be read while it paints: only a look that two reads in a row agree on counts.
+  int fill = -1;
+  for (;;) {
+    const std::vector<std::uint32_t> line = Pixels(Area{bar.left, middle, bar.right, middle + 1});
+    int now = 0;
+    for (std::size_t x = 0; x < line.size() && x < empty_bar_.size(); ++x) now += line[x] != empty_bar_[x];
+    if (now == fill) return fill;
+    fill = now;
+  }
 }
 
-std::optional<int> CardcalcScenario::WaitBarChange(int fill, int timeout_ms) {
+std::optional<int> CardcalcScenario::WaitBarRise(int fill, int timeout_ms) {
   timespec start{}, now{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   for (;;) {
     const int shown = BarFill();
-    if (shown != fill) return shown;
+    if (shown > fill) return shown;
     clock_gettime(CLOCK_MONOTONIC, &now);
     if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 > timeout_ms) return std::nullopt;
   }

@@ -74,15 +74,17 @@ class CardcalcScenario : public devsim::scenario::ScenarioTest, public ::testing
   // The seed between from and to (both included) that deals `deal`; none when no tick does.
   static std::optional<std::uint32_t> SeedOf(const Deal& deal, std::uint32_t from, std::uint32_t to);
   // Skips until a deal has an expression of the keys the pen reaches that is valid and gives
-  // 24 (`win`) or not; the expression, or empty when no deal had one.
-  std::u16string SkipToExpression(bool win);
+  // 24 (`win`) or not; the expression, or empty when no deal had one. `dealt`, when given,
+  // becomes the device time just before the last SKIP.
+  std::u16string SkipToExpression(bool win, std::uint32_t* dealt = nullptr);
   static std::vector<std::u16string> Expressions(const std::array<int, 4>& values);
 
   // ---- Boxes ----
   std::uint64_t Mark() const { return device_.JournalSize(); }
   // The boxes shown from `mark` on, each "MessageBox [caption] text".
   std::vector<std::string> Boxes(std::uint64_t mark) const;
-  // The device time of the first box from `mark` on whose line holds `text`, once it shows.
+  // The device time of the first box from `mark` on whose journal line holds `text` (such as
+  // BoxText(...)), once it shows.
   std::optional<std::uint32_t> WaitBox(const std::string& text, std::uint64_t mark);
   // Enter to the box in front, then the wait until the game is idle.
   void AnswerBox();
@@ -91,8 +93,8 @@ class CardcalcScenario : public devsim::scenario::ScenarioTest, public ::testing
   // ---- Count-down bar and results ----
   // How many pixels of the bar's middle line the fill covers.
   int BarFill();
-  // Until the fill differs from `fill`; the new fill, or none on time-out.
-  std::optional<int> WaitBarChange(int fill, int timeout_ms);
+  // Until the fill is more than `fill`; the new fill, or none on time-out (host ms).
+  std::optional<int> WaitBarRise(int fill, int timeout_ms);
   struct Row {
     std::vector<std::uint32_t> number, result;  // the pixels of the row's two cells
   };
