@@ -293,17 +293,22 @@ std::vector<CardcalcScenario::Row> CardcalcScenario::Rows() {
   // Column 0 ("No.") is the first 50 pixels inside the border, column 1 the next 100.
   const int number_right = std::min(width, 52), result_right = std::min(width, 152);
   std::vector<int> tops;
+  int band = 0;
   bool in_band = false;
   for (int y = 0; y < height; ++y) {
     bool ink = false;
     for (int x = 2; x < number_right && !ink; ++x) ink = changed(x, y);
     if (ink && !in_band) tops.push_back(y);
+    if (ink && tops.size() == 1) band = y - tops[0] + 1;
     in_band = ink;
   }
+  // The rows lie a fixed pitch apart; each cell is read over one pitch around its number.
+  const int pitch = tops.size() > 1 ? tops[1] - tops[0] : band + 6;
   std::vector<Row> rows;
   for (int top : tops) {
     Row row;
-    for (int y = std::max(0, top - 4); y < std::min(height, top + 16); ++y) {
+    const int first = top - (pitch - band) / 2;
+    for (int y = std::max(0, first); y < std::min(height, first + pitch); ++y) {
       for (int x = 2; x < number_right; ++x) row.number.push_back(shown[static_cast<std::size_t>(y) * width + x]);
       for (int x = number_right; x < result_right; ++x) row.result.push_back(shown[static_cast<std::size_t>(y) * width + x]);
     }
