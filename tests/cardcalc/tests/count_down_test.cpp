@@ -7,11 +7,18 @@ namespace {
 
 // Device ms per host ms: a 77 s game passes in under 8 s.
 constexpr double kScale = 10;
+// For a game that must be found and typed in before its count-down ends, on a loaded machine.
+constexpr double kTypingScale = 4;
 
 class CountDownTest : public CardcalcScenario {
  protected:
   // Host ms within which the next step comes, with room for a loaded machine.
-  int StepWaitMs() const { return static_cast<int>(2 * build().period_ms / kScale) + 3000; }
+  int StepWaitMs() const { return static_cast<int>(2 * build().period_ms / scale_) + 3000; }
+  void StartFastGame(double scale) {
+    scale_ = scale;
+    StartGame(scale);
+  }
+  double scale_ = kScale;
   // Waits for the ten steps that fill the bar; the fills seen from the deal on.
   std::vector<int> WaitFullBar(std::vector<std::uint32_t>* times = nullptr) {
     std::vector<int> fills{BarFill()};
@@ -26,7 +33,7 @@ class CountDownTest : public CardcalcScenario {
 };
 
 TEST_P(CountDownTest, ElevenStepsEndTheGameAsLost) {
-  StartGame(kScale);
+  StartFastGame(kScale);
   ASSERT_FALSE(HasFatalFailure());
   const std::uint64_t mark = Mark();
   std::uint32_t from = 0, to = 0;
@@ -56,7 +63,7 @@ TEST_P(CountDownTest, ElevenStepsEndTheGameAsLost) {
 }
 
 TEST_P(CountDownTest, ACheckMessageLeavesTheCountDownRunning) {
-  StartGame(kScale);
+  StartFastGame(kScale);
   ASSERT_FALSE(HasFatalFailure());
   std::uint32_t from = 0, to = 0;
   StartRound(&from, &to);
@@ -68,7 +75,10 @@ TEST_P(CountDownTest, ACheckMessageLeavesTheCountDownRunning) {
   const std::optional<std::uint32_t> lost = WaitBox(BoxText(build().failure), mark);
   ASSERT_TRUE(lost) << "the count-down stopped under the check message";
   EXPECT_GE(*lost - from, 11 * build().period_ms - build().period_ms / 2);
+  EXPECT_EQ(OpenBoxes(), 2);
   AnswerBox();
+  AnswerBox();
+  EXPECT_EQ(OpenBoxes(), 0);
   const std::vector<std::string> boxes = Boxes(mark);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].rfind("MessageBox [24 Point] ", 0), 0u) << boxes[0];
@@ -77,8 +87,8 @@ TEST_P(CountDownTest, ACheckMessageLeavesTheCountDownRunning) {
   EXPECT_EQ(Rows().size(), 1u) << "a check message adds no row";
 }
 
-TEST_P(CountDownTest, TheCountDownEndsUnderAnOpenResultBoxWithItsOwnBoxAndRow) {
-  StartGame(kScale);
+TEST_P(CountDownTest, TheCountDownEndingUnderAnOpenResultBoxPutsItsRowSecond) {
+  StartFastGame(kTypingScale);
   ASSERT_FALSE(HasFatalFailure());
   std::uint32_t dealt = DeviceNow();
   StartRound();
@@ -98,7 +108,26 @@ TEST_P(CountDownTest, TheCountDownEndsUnderAnOpenResultBoxWithItsOwnBoxAndRow) {
   ASSERT_TRUE(WaitBox(BoxText(build().failure), mark)) << "the count-down did not end under the box";
   EXPECT_EQ(Boxes(mark), (std::vector<std::string>{BoxText(build().succeed), BoxText(build().failure)}));
   AnswerBox();  // the count-down's box, in front: its row comes at once
-  EXPECT_EQ(Rows().size(), 1u);
+  AnswerBox();  // the result's box: its row goes where the list ended when it opened
+  EXPECT_EQ(OpenBoxes(), 0);
+  const std::vector<Row> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].number, rows[1].number) << "both rows took the number 1";
+  EXPECT_NE(rows[0].result, rows[1].result);
+
+  // A game lost next shows the count-down's result text in its row, and the number 3.
+  StartRound();
+  const std::u16string loss = SkipToExpression(false);
+  ASSERT_FALSE(loss.empty());
+  TypeKeys(loss);
+  const std::uint64_t lost = Mark();
+  TapButton(build().calculate);
+  ASSERT_TRUE(WaitBox(BoxText(build().failure), lost));
+  AnswerBox();
+  const std::vector<Row> after = Rows();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[2].result, after[1].result) << "the first row is not the won game's";
+  EXPECT_NE(after[2].number, after[0].number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, CountDownTest, ::testing::Values(&kEnglish, &kChinese),
