@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ce_testing/bitmap_pixels.h"
 #include "game/resource_ids.h"
 
 namespace {
@@ -13,29 +14,12 @@ namespace {
 struct Picture {
   BITMAP info{};
   std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, top row first
-  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * info.bmWidth + x] & 0xFFFFFF; }
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * info.bmWidth + x]; }
 };
 
 Picture Load(UINT id) {
   Picture p;
-  HBITMAP picture = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id));
-  if (picture == nullptr || GetObjectW(picture, sizeof p.info, &p.info) == 0) return p;
-  BITMAPINFO header{};
-  header.bmiHeader = {sizeof(BITMAPINFOHEADER), p.info.bmWidth, -p.info.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  std::uint32_t* bits = nullptr;
-  HBITMAP copy = CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-  HDC from = CreateCompatibleDC(nullptr);
-  HDC to = CreateCompatibleDC(nullptr);
-  HGDIOBJ oldFrom = SelectObject(from, picture);
-  HGDIOBJ oldTo = SelectObject(to, copy);
-  BitBlt(to, 0, 0, p.info.bmWidth, p.info.bmHeight, from, 0, 0, SRCCOPY);
-  p.pixels.assign(bits, bits + static_cast<std::size_t>(p.info.bmWidth) * p.info.bmHeight);
-  SelectObject(from, oldFrom);
-  SelectObject(to, oldTo);
-  DeleteDC(from);
-  DeleteDC(to);
-  DeleteObject(copy);
-  DeleteObject(picture);
+  p.pixels = ce::testing::ResourceBitmapPixels(id, &p.info);
   return p;
 }
 
