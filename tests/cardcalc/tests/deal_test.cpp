@@ -59,6 +59,17 @@ TEST_P(DealTest, BeforeTheFirstDealOnlyTheKeysWork) {
   EXPECT_TRUE(Boxes(mark).empty());
   EXPECT_EQ(BarFill(), 0);
   EXPECT_EQ(Expression(), u"(1+2)*3-");
+  // "<-" takes the last character, and nothing from an empty text. (In cardcalc the key row
+  // of "<-" lies below the screen, as its template places it.)
+  if (!Control(u"BUTTON", u"<-").empty()) {
+    TapButton(u"<-");
+    EXPECT_EQ(Expression(), u"(1+2)*3");
+    for (int k = 0; k < 8; ++k) TapButton(u"<-");
+    EXPECT_EQ(Expression(), u"");
+    TypeKeys(u"(1+2)*3-");
+  } else {
+    EXPECT_EQ(build().name, std::string("cardcalc"));
+  }
   // A deal empties whatever the edit held.
   StartRound();
   EXPECT_EQ(Expression(), u"");
