@@ -1,10 +1,7 @@
 #include "cardcalc_scenario.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 #include "content/cards.h"
 #include "expression/check_expression.h"
@@ -66,9 +63,13 @@ Deal DealOf(std::uint32_t seed) {
   return deal;
 }
 
-void CardcalcScenario::StartGame(double time_scale) {
-  time_scale_ = time_scale;
-  BootDevice({devsim::scenario::BootConfig::Image::kSample, time_scale});
+void CardcalcScenario::StartGame() {
+  devsim::scenario::BootConfig config;
+  config.image = devsim::scenario::BootConfig::Image::kSample;
+  config.clock = devsim::scenario::BootConfig::Clock::kVirtual;
+  BootDevice(config);
+  // Device time moves only when the test says: a deal's tick count is the one read before it.
+  ASSERT_TRUE(device_.HoldClock());
   std::string error;
   auto game = device_.Start(build().path, "", &error);
   ASSERT_TRUE(game) << error;
@@ -78,12 +79,7 @@ void CardcalcScenario::StartGame(double time_scale) {
   KeepEmptyList();
 }
 
-std::uint32_t CardcalcScenario::DeviceNow() const {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  const long double host_ms = static_cast<long double>(ts.tv_sec) * 1000.0L + ts.tv_nsec / 1.0e6L;
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(host_ms * time_scale_));
-}
+std::uint32_t CardcalcScenario::DeviceNow() { return static_cast<std::uint32_t>(device_.Now()); }
 
 Area CardcalcScenario::Control(const std::u16string& class_name, const std::u16string& title, int nth) {
   const std::vector<devsim::client::WindowInfo> windows = device_.Windows();
@@ -169,10 +165,13 @@ Deal CardcalcScenario::CardsOnScreen() {
   return deal;
 }
 
-std::optional<std::uint32_t> CardcalcScenario::SeedOf(const Deal& deal, std::uint32_t from, std::uint32_t to) {
-  for (std::uint32_t seed = from;; ++seed) {
-    if (DealOf(seed) == deal) return seed;
-    if (seed == to) return std::nullopt;
+std::uint32_t CardcalcScenario::TickDealing(std::array<int, 4> values, std::uint32_t from) {
+  std::sort(values.begin(), values.end());
+  for (std::uint32_t tick = from;; ++tick) {
+    const Deal deal = DealOf(tick);
+    std::array<int, 4> dealt{deal[0].value, deal[1].value, deal[2].value, deal[3].value};
+    std::sort(dealt.begin(), dealt.end());
+    if (dealt == values) return tick;
   }
 }
 
@@ -209,6 +208,8 @@ std::u16string CardcalcScenario::SkipToExpression(bool win, std::uint32_t* dealt
       const std::optional<std::int32_t> value = KDExpression(text.c_str()).Calculate();
       if ((value == 24) == win) return text;
     }
+    // The held clock stands still: the next deal needs a tick count of its own.
+    if (!device_.AdvanceClock(1)) break;
     if (dealt) *dealt = DeviceNow();
     TapButton(build().skip);
     if (HasFatalFailure()) break;
@@ -268,17 +269,6 @@ int CardcalcScenario::BarFill() {
     for (std::size_t x = 0; x < line.size() && x < empty_bar_.size(); ++x) now += line[x] != empty_bar_[x];
     if (now == fill) return fill;
     fill = now;
-  }
-}
-
-std::optional<int> CardcalcScenario::WaitBarRise(int fill, int timeout_ms) {
-  timespec start{}, now{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  for (;;) {
-    const int shown = BarFill();
-    if (shown > fill) return shown;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 > timeout_ms) return std::nullopt;
   }
 }
 

@@ -1,7 +1,8 @@
-// The 24 Points game on a booted sample device, in the build a test is given: its controls as
-// the window table lists them, taps on its keys (each followed by the wait until the game is
-// idle), the cards its screen shows and the deal a seed gives, its boxes as the journal tells
-// them, its count-down bar's fill and its result rows as the screen shows them.
+// The 24 Points game on a booted sample device whose virtual clock the test holds, in the build
+// a test is given: its controls as the window table lists them, taps on its keys (each followed
+// by the wait until the game is idle), the cards its screen shows and the deal a seed gives,
+// its boxes as the journal tells them, its count-down bar's fill and its result rows as the
+// screen shows them.
 #pragma once
 
 #include <array>
@@ -47,13 +48,13 @@ class CardcalcScenario : public devsim::scenario::ScenarioTest, public ::testing
  protected:
   const Build& build() const { return *GetParam(); }
 
-  // Boots the sample image with the device clock at `time_scale` and starts the game; returns
-  // once it shows and is idle.
-  void StartGame(double time_scale = 1);
+  // Boots the sample image on the virtual clock, which the test holds, and starts the game;
+  // returns once it shows and is idle.
+  void StartGame();
   std::optional<std::uint32_t> WaitGameExit() { return device_.WaitExit(game_); }
   bool GameRuns() { return device_.FindWindow(u"Dialog").has_value(); }
   // The device's clock as the game reads it (GetTickCount).
-  std::uint32_t DeviceNow() const;
+  std::uint32_t DeviceNow();
 
   // ---- Controls ----
   // The screen rectangle of the game's control of that class and title, the part of it the pen
@@ -71,9 +72,9 @@ class CardcalcScenario : public devsim::scenario::ScenarioTest, public ::testing
 
   // ---- Cards ----
   Deal CardsOnScreen();
-  // The seed between from and to (both included) that deals `deal`; none when no tick does.
-  static std::optional<std::uint32_t> SeedOf(const Deal& deal, std::uint32_t from, std::uint32_t to);
-  // Skips until a deal has an expression of the keys the pen reaches that is valid and gives
+  // The first tick count from `from` on that deals these values, in any order.
+  static std::uint32_t TickDealing(std::array<int, 4> values, std::uint32_t from);
+  // Skips, a millisecond apart, until a deal has an expression of the keys the pen reaches that is valid and gives
   // 24 (`win`) or not; the expression, or empty when no deal had one. `dealt`, when given,
   // becomes the device time just before the last SKIP.
   std::u16string SkipToExpression(bool win, std::uint32_t* dealt = nullptr);
@@ -93,8 +94,6 @@ class CardcalcScenario : public devsim::scenario::ScenarioTest, public ::testing
   // ---- Count-down bar and results ----
   // How many pixels of the bar's middle line the fill covers.
   int BarFill();
-  // Until the fill is more than `fill`; the new fill, or none on time-out (host ms).
-  std::optional<int> WaitBarRise(int fill, int timeout_ms);
   struct Row {
     std::vector<std::uint32_t> number, result;  // the pixels of the row's two cells
   };
@@ -108,7 +107,6 @@ class CardcalcScenario : public devsim::scenario::ScenarioTest, public ::testing
 
   devsim::scenario::Program game_;
   std::vector<std::uint32_t> empty_list_, empty_bar_;
-  double time_scale_ = 1;
 };
 
 }  // namespace cardcalc_scenario

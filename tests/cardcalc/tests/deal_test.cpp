@@ -17,8 +17,9 @@ TEST_P(DealTest, TheDealIsTheOneItsTickCountSeeds) {
   StartRound(&from, &to);
   const Deal shown = CardsOnScreen();
   for (const Card& card : shown) ASSERT_GT(card.value, 0) << "a picture shows no card";
-  const std::optional<std::uint32_t> seed = SeedOf(shown, from, to);
-  EXPECT_TRUE(seed) << "no tick count from " << from << " to " << to << " deals what the screen shows";
+  // The held clock does not move during the tap: the deal is the one of that very tick.
+  EXPECT_EQ(from, to);
+  EXPECT_EQ(DealOf(from), shown) << "the tick count " << from << " deals another hand";
   EXPECT_EQ(Expression(), u"");
   EXPECT_GT(BarFill(), 0) << "the count-down did not start at 1";
 }
@@ -41,7 +42,8 @@ TEST_P(DealTest, StartDuringAGameChangesNothingAndSkipDealsAgainWithoutARow) {
   TapButton(build().skip);
   const std::uint32_t to = DeviceNow();
   const Deal second = CardsOnScreen();
-  EXPECT_TRUE(SeedOf(second, from, to)) << "SKIP did not deal again";
+  EXPECT_EQ(DealOf(from), second) << "SKIP did not deal again";
+  EXPECT_EQ(from, to);
   EXPECT_EQ(Expression(), u"");
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(Boxes(mark).empty());

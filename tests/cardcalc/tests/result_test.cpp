@@ -1,5 +1,7 @@
 // Finished games: a win and a loss by the calculated expression, their boxes and numbered
 // rows; the exit spot's edges; the build's texts.
+#include <algorithm>
+
 #include "cardcalc_scenario.h"
 
 namespace cardcalc_scenario {
@@ -34,6 +36,28 @@ TEST_P(ResultTest, AWinAndALossAddNumberedRowsAfterTheirBoxes) {
   EXPECT_NE(rows[0].number, rows[2].number);
   EXPECT_EQ(rows[1].result, rows[2].result);
   EXPECT_NE(rows[0].result, rows[1].result);
+}
+
+TEST_P(ResultTest, IntegerDivisionLosesTheGameOfEightEightThreeThree) {
+  StartGame();
+  ASSERT_FALSE(HasFatalFailure());
+  if (!KeyReachable(u'8')) GTEST_SKIP() << "the key \"8\" lies below the screen in this build's layout";
+  // A deal fixed by its tick count: the clock is moved on to it.
+  const std::uint32_t now = DeviceNow();
+  ASSERT_TRUE(device_.AdvanceClock(TickDealing({8, 8, 3, 3}, now + 1) - now));
+  StartRound();
+  const Deal cards = CardsOnScreen();
+  std::array<int, 4> values{cards[0].value, cards[1].value, cards[2].value, cards[3].value};
+  std::sort(values.begin(), values.end());
+  ASSERT_EQ(values, (std::array<int, 4>{3, 3, 8, 8}));
+  // 8/3 is 2, so the expression that makes 24 in real numbers gives 8.
+  TypeKeys(u"8/(3-8/3)");
+  const std::uint64_t mark = Mark();
+  TapButton(build().calculate);
+  ASSERT_TRUE(WaitBox(BoxText(build().failure), mark));
+  AnswerBox();
+  EXPECT_EQ(Boxes(mark), std::vector<std::string>{BoxText(build().failure)});
+  EXPECT_EQ(Rows().size(), 1u);
 }
 
 TEST_P(ResultTest, OnlyAReleaseRightOf750AndAbove40EndsTheGame) {
