@@ -7,32 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "ce_testing/bitmap_pixels.h"
 #include "content/skin_layout.h"
 #include "page/resource_ids.h"
 
 namespace {
-
-std::vector<std::uint32_t> Pixels(UINT id, BITMAP* info) {
-  HBITMAP picture = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id));
-  if (picture == nullptr || GetObjectW(picture, sizeof *info, info) == 0) return {};
-  BITMAPINFO header{};
-  header.bmiHeader = {sizeof(BITMAPINFOHEADER), info->bmWidth, -info->bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  std::uint32_t* bits = nullptr;
-  HBITMAP copy = CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-  HDC from = CreateCompatibleDC(nullptr);
-  HDC to = CreateCompatibleDC(nullptr);
-  HGDIOBJ oldFrom = SelectObject(from, picture);
-  HGDIOBJ oldTo = SelectObject(to, copy);
-  BitBlt(to, 0, 0, info->bmWidth, info->bmHeight, from, 0, 0, SRCCOPY);
-  std::vector<std::uint32_t> pixels(bits, bits + static_cast<std::size_t>(info->bmWidth) * info->bmHeight);
-  SelectObject(from, oldFrom);
-  SelectObject(to, oldTo);
-  DeleteDC(from);
-  DeleteDC(to);
-  DeleteObject(copy);
-  DeleteObject(picture);
-  return pixels;
-}
 
 bool InButton(int x, int y) {
   for (const char* name : {"back", "reset"}) {
@@ -44,8 +23,8 @@ bool InButton(int x, int y) {
 
 TEST(ResourcesTest, TheTwoLooksAreFullScreenAndDifferOnlyOnTheButtons) {
   BITMAP normalInfo{}, pressedInfo{};
-  const std::vector<std::uint32_t> normal = Pixels(IDB_EDITION_NORMAL, &normalInfo);
-  const std::vector<std::uint32_t> pressed = Pixels(IDB_EDITION_PRESSED, &pressedInfo);
+  const std::vector<std::uint32_t> normal = ce::testing::ResourceBitmapPixels(IDB_EDITION_NORMAL, &normalInfo);
+  const std::vector<std::uint32_t> pressed = ce::testing::ResourceBitmapPixels(IDB_EDITION_PRESSED, &pressedInfo);
   ASSERT_FALSE(normal.empty());
   ASSERT_FALSE(pressed.empty());
   for (const BITMAP& info : {normalInfo, pressedInfo}) {

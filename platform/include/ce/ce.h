@@ -9,6 +9,7 @@
 #include <ce/file.h>
 #include <ce/gdi.h>
 #include <ce/process.h>
+#include <ce/random.h>
 #include <ce/registry.h>
 #include <ce/resource.h>
 #include <ce/window.h>

@@ -197,6 +197,8 @@ constexpr DWORD WS_EX_LAYERED = 0x00080000;
 constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 constexpr DWORD WS_EX_NODRAG = 0x40000000;
 constexpr DWORD WS_EX_CAPTIONOKBTN = 0x80000000;
+// A flag of "SetLayeredWindowAttributes", which User32.DLL exports: the alpha value counts.
+constexpr DWORD LWA_ALPHA = 0x00000002;
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 

@@ -215,6 +215,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
       ce::win::IdOf(hwnd), box.text.substr(0, devsim::protocol::kMaxTitleChars)});
   // The owner's focus comes back to it when the box is gone, as the platform restores it.
   HWND focus_before = GetFocus();
+  HWND front_before = GetForegroundWindow();
   bool owner_was_enabled = top_owner && IsWindowEnabled(top_owner);
   if (owner_was_enabled) EnableWindow(top_owner, FALSE);
   ShowWindow(hwnd, SW_SHOW);
@@ -244,7 +245,11 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   if (owner_was_enabled && IsWindow(top_owner)) EnableWindow(top_owner, TRUE);
   boxes().erase(hwnd);
   DestroyWindow(hwnd);
-  if (top_owner && IsWindow(top_owner)) {
+  if (top_owner && !owner_was_enabled && front_before && front_before != top_owner && IsWindow(front_before)) {
+    // A box opened while another one held the owner: the front goes back to that one, which
+    // the owner must not cover while it waits for its answer.
+    SetForegroundWindow(front_before);
+  } else if (top_owner && IsWindow(top_owner)) {
     SetForegroundWindow(top_owner);
     if (focus_before && focus_before != top_owner && ce::win::Find(focus_before) &&
         ce::win::TopLevelOf(focus_before) == top_owner)
