@@ -11,7 +11,6 @@
 #include "client/journal_follower.h"
 #include "content/skin_palette.h"
 #include "fixture/param_slots.h"
-#include "protocol/paths.h"
 
 // The platform's name for its own call; here the fixture's is meant.
 #undef FindWindow
@@ -48,10 +47,13 @@ RECT BrowserRect(const char* section) { return ToRect(image::layout::RectOf(imag
 POINT Middle(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 void PickerScenario::SetUp() {
-  BootDevice({devsim::scenario::BootConfig::Image::kSample, kTimeScale});
+  devsim::scenario::BootConfig config{devsim::scenario::BootConfig::Image::kSample, kTimeScale};
+  config.services = services_;
+  BootDevice(config);
   if (HasFatalFailure()) return;
   std::string error;
   ASSERT_TRUE(device_.Install(Device::Binary("platform_probe"), "\\windows\\probe.exe", &error)) << error;
+  ASSERT_TRUE(device_.Install(Device::Binary("shell_poke"), "\\windows\\shell_poke.exe", &error)) << error;
 }
 
 std::optional<std::vector<std::uint8_t>> PickerScenario::SlotData(int slot) { return param::ReadSlot(device_, slot); }
@@ -72,11 +74,6 @@ void PickerScenario::WriteSlotPath(const std::u16string& path) {
 
 std::optional<devsim::client::RegistryValue> PickerScenario::NaviValue(const std::u16string& name) {
   return device_.Registry(kCurrentUser, kNaviKey, name);
-}
-
-void PickerScenario::AddServiceSetting(const std::string& section, const std::string& line) {
-  std::ofstream(devsim::paths::StateDir(device_.root()) + "/services.ini", std::ios::app) << "[" << section << "]\n"
-                                                                                          << line << "\n";
 }
 
 void PickerScenario::WriteSkin(const std::u16string& text) {
@@ -143,6 +140,13 @@ void PickerScenario::StartShellStandIn() {
   std::string error;
   ASSERT_TRUE(device_.Start("\\windows\\probe.exe", "slave --color 000000", &error)) << error;
   ASSERT_TRUE(device_.WaitVisible(u"slave"));
+}
+
+void PickerScenario::WaitDeviceMs(std::uint32_t ms) {
+  std::string error;
+  auto sleeper = device_.Start("\\windows\\shell_poke.exe", "--sleep " + std::to_string(ms), &error);
+  ASSERT_TRUE(sleeper) << error;
+  ASSERT_EQ(device_.WaitExit(*sleeper, devsim::scenario::kDefaultTimeoutMs * 2), 0u);
 }
 
 void PickerScenario::Tap(const POINT& p) {

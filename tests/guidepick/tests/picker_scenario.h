@@ -65,7 +65,6 @@ class PickerScenario : public devsim::scenario::ScenarioTest {
   // A path with its terminator, as the picker stores it.
   void WriteSlotPath(const std::u16string& path);
   std::optional<devsim::client::RegistryValue> NaviValue(const std::u16string& name);
-  void AddServiceSetting(const std::string& section, const std::string& line);
   // The settings file "navi" replaced by these lines (UTF-16LE behind its byte-order mark).
   void WriteSkin(const std::u16string& text);
   // A device folder made on the host side, and an empty file in it.
@@ -88,6 +87,8 @@ class PickerScenario : public devsim::scenario::ScenarioTest {
   static POINT ItemPoint(int index);
   // The shell's window, a probe standing in for it that writes what it receives.
   void StartShellStandIn();
+  // Waits until at least `ms` have passed on the device clock (a device program sleeps them).
+  void WaitDeviceMs(std::uint32_t ms);
 
   // Pen and keys, each followed by the wait until the picker has handled it.
   void Tap(const POINT& p);
@@ -111,6 +112,8 @@ class PickerScenario : public devsim::scenario::ScenarioTest {
   std::vector<std::string> LinesOf(std::uint64_t mark, const std::vector<std::string>& sources) const;
 
   devsim::scenario::Program picker_;
+  // The device's services.ini at boot; a fixture that needs other services sets it first.
+  std::string services_;
 };
 
 }  // namespace picker_scenario
