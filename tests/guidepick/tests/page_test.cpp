@@ -11,15 +11,6 @@ namespace {
 // WM_SHELL_HOME with wParam 0, as the probe standing in for the shell reports a WM_USER + 1.
 constexpr char kShellHome[] = "slave: step 0";
 
-std::vector<std::uint8_t> Utf16Bytes(const std::u16string& text) {
-  std::vector<std::uint8_t> bytes;
-  for (char16_t c : text) {
-    bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(c >> 8));
-  }
-  return bytes;
-}
-
 class PageTest : public PickerScenario {
  protected:
   int ShellHomes(std::uint64_t mark) const {
@@ -97,7 +88,8 @@ TEST_F(PageTest, BackStoresThePathAndTheSwitchWithTheirRawBytesAndTypes) {
   ASSERT_TRUE(WaitPickerExit());
 
   std::vector<std::uint8_t> stored = Utf16Bytes(path);
-  EXPECT_EQ(device_.Registry(kCurrentUser, kNaviKey, u"NaviPath")->data, stored);
+  ASSERT_TRUE(NaviValue(u"NaviPath"));
+  EXPECT_EQ(NaviValue(u"NaviPath")->data, stored);
   EXPECT_EQ(NaviValue(u"NaviPath")->type, kRegDword);
   stored.insert(stored.end(), {0, 0});
   EXPECT_EQ(SlotData(kSlotNaviPath), stored);
@@ -125,7 +117,7 @@ TEST_F(PageTest, AStoredTwoReadsAsOffAndAPageWithoutAPathStoresNothing) {
   // Without a path: the switch turned on is not kept, and nothing reaches the registry.
   ASSERT_TRUE(devsim::scenario::param::WriteSlot(device_, kSlotNaviPath, 0, {}));
   WriteSlotNumber(kSlotNaviAuto, 0);
-  ASSERT_TRUE(device_.Registry(kCurrentUser, kNaviKey, u"NaviAuto"));
+  ASSERT_TRUE(NaviValue(u"NaviPath"));
   const auto registryBefore = NaviValue(u"NaviPath")->data;
   StartPicker();
   Tap(Middle(PageRect("auto_run_path")));

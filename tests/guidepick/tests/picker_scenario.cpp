@@ -44,6 +44,15 @@ COLORREF TitleTextColour() {
 
 RECT PageRect(const char* section) { return ToRect(image::layout::RectOf(image::layout::kNaviPageAreas, section)); }
 RECT BrowserRect(const char* section) { return ToRect(image::layout::RectOf(image::layout::kBrowserAreas, section)); }
+std::vector<std::uint8_t> Utf16Bytes(const std::u16string& text) {
+  std::vector<std::uint8_t> bytes;
+  for (char16_t c : text) {
+    bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(c >> 8));
+  }
+  return bytes;
+}
+
 POINT Middle(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 void PickerScenario::SetUp() {
@@ -64,11 +73,7 @@ void PickerScenario::WriteSlotNumber(int slot, std::uint32_t value) {
 }
 
 void PickerScenario::WriteSlotPath(const std::u16string& path) {
-  std::vector<std::uint8_t> data;
-  for (char16_t c : path + u'\0') {
-    data.push_back(static_cast<std::uint8_t>(c & 0xFF));
-    data.push_back(static_cast<std::uint8_t>(c >> 8));
-  }
+  const std::vector<std::uint8_t> data = Utf16Bytes(path + u'\0');
   ASSERT_TRUE(param::WriteSlot(device_, kSlotNaviPath, static_cast<std::uint32_t>(data.size()), data));
 }
 

@@ -48,6 +48,9 @@ RECT PageRect(const char* section);
 RECT BrowserRect(const char* section);
 POINT Middle(const RECT& r);
 
+// The UTF-16LE bytes of a text, without a terminator.
+std::vector<std::uint8_t> Utf16Bytes(const std::u16string& text);
+
 // A journal line with its device time.
 struct TimedLine {
   std::uint64_t ms = 0;
