@@ -164,6 +164,9 @@ TEST_F(BrowserTest, TheChosenNavigatorIsWhatTheShellStartsNextWhenAutoRunIsOn) {
 
   const auto mark = Mark();
   ASSERT_TRUE(device_.Start("\\NANDFLASH\\homemenu.exe", "", &error)) << error;
+  ASSERT_TRUE(device_.WaitVisible(u"slave"));
+  // The shell starts the navigator 1500 ms after its window.
+  PassDeviceMs(10000);
   EXPECT_TRUE(device_.WaitLog("process: started \\FLASHDISK\\route.exe", mark));
 }
 

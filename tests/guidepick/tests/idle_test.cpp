@@ -1,6 +1,7 @@
-// The page's idle watch on the device clock, read off the journal: the backlight stepped down
-// and turned off, or the device suspended, at the first limit reached; the wake sequence on
-// the page's next key-up or pen press; and the timer going on under the open browser.
+// The page's idle watch on the held virtual clock, read off the journal with exact device
+// times: the backlight stepped down and turned off, or the device suspended, at the first
+// limit reached; the wake sequence on the page's next key-up or pen press; the inputs that do
+// not end an idle period; and the timer going on under the open browser.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +13,9 @@ namespace picker_scenario {
 namespace {
 
 constexpr char kOff[] = "BAK1: IOCTL 3";
-constexpr char kOn[] = "BAK1: IOCTL 6";
 constexpr char kSuspend[] = "power: set state 0x00200000, options 0x00001000: suspended";
-constexpr char kKeyA = 0x41;
+constexpr std::uint32_t kKeyA = 0x41;
+constexpr std::uint32_t kSecond = 1000;
 
 std::vector<std::string> Repeat(int times, const std::string& line) { return std::vector<std::string>(times, line); }
 
@@ -29,33 +30,23 @@ class IdleTest : public PickerScenario {
     WriteSlotNumber(kSlotDimTimeout, dim);
     WriteSlotNumber(kSlotSuspendTimeout, suspend);
   }
-  // Starts the picker and notes when its page was made, from which its idle time counts.
+  // Starts the picker; its timer counts from this device time.
   void StartCounting() {
-    const auto mark = Mark();
     StartPicker();
-    for (const TimedLine& line : TimedLinesFrom(mark)) {
-      if (line.text.find("(Dialog \"\") made by guidepick.exe") != std::string::npos) {
-        started_ = line.ms;
-        break;
-      }
-    }
-    ASSERT_NE(started_, 0u) << "no page made";
+    started_ = device_.Now();
   }
-  // Waits for a journal line of an idle action `seconds` of device time from now at most.
-  TimedLine WaitAction(const std::string& text, std::uint64_t mark, int seconds) {
-    const int host_ms = static_cast<int>(seconds * 1000 / kTimeScale) * 3 + devsim::scenario::kDefaultTimeoutMs;
-    EXPECT_TRUE(device_.WaitLog(text, mark, host_ms)) << "no \"" << text << "\"";
+  // The device time of the first line from `mark` on that holds `text`; 0 when none.
+  std::uint64_t TimeOf(const std::string& text, std::uint64_t mark) const {
     for (const TimedLine& line : TimedLinesFrom(mark)) {
-      if (line.text.find(text) != std::string::npos) return line;
+      if (line.text.find(text) != std::string::npos) return line.ms;
     }
-    return TimedLine{};
+    return 0;
   }
-  // The backlight commands from `mark` on, each as "IOCTL n what", without their results.
+  // The backlight commands from `mark` on, each as "IOCTL n", without their results.
   std::vector<std::string> Commands(std::uint64_t mark) const {
     std::vector<std::string> commands;
     for (const std::string& line : LinesOf(mark, {"BAK1"})) {
-      if (line.rfind("BAK1: IOCTL ", 0) != 0) continue;
-      commands.push_back(line.substr(6, line.find(' ', 12) - 6));
+      if (line.rfind("BAK1: IOCTL ", 0) == 0) commands.push_back(line.substr(6, line.find(' ', 12) - 6));
     }
     return commands;
   }
@@ -63,12 +54,6 @@ class IdleTest : public PickerScenario {
     int n = 0;
     for (const std::string& line : device_.JournalLines(mark)) n += line.find(text) != std::string::npos;
     return n;
-  }
-  // The device time of an action against the limit: the first idle period counts from the
-  // page's start, ticks coming a second apart.
-  void ExpectAfter(const TimedLine& action, std::uint64_t from, int limit_seconds) {
-    EXPECT_GE(action.ms, from + limit_seconds * 1000ull) << action.text;
-    EXPECT_LT(action.ms, from + (limit_seconds + 30) * 1000ull) << action.text;
   }
 
   std::uint64_t started_ = 0;
@@ -84,19 +69,22 @@ class Level9Test : public IdleTest {
   Level9Test() { services_ = "[backlight]\nlevel = 9\n"; }
 };
 
-TEST_F(Level57Test, BothChoicesZeroDarkenStepByStepAndNeverSuspend) {
+TEST_F(Level57Test, BothChoicesZeroDarkenStepByStepOnTheLimitsTickAndNeverSuspend) {
   SetChoices(0, 0);
   const auto mark = Mark();
   StartCounting();
-  const TimedLine off = WaitAction(kOff, mark, 350);
-  ExpectAfter(off, started_, 350);
-  // 57 / 10 steps, each command on a device opened and closed for it alone.
-  EXPECT_EQ(Commands(mark), Join(Join({"IOCTL 5"}, Repeat(5, "IOCTL 2")), {"IOCTL 3"}));
+  PassDeviceMs(349 * kSecond);
+  EXPECT_EQ(Commands(mark), std::vector<std::string>{"IOCTL 5"});
   EXPECT_EQ(Count(mark, "BAK1: IOCTL 5 read level: 57 (input buffer)"), 1);
+  PassDeviceMs(kSecond);
+  // The first idle period counts from 1: the action comes on tick 350. 57 / 10 steps, each
+  // command on a device opened and closed for it alone.
+  EXPECT_EQ(TimeOf(kOff, mark), started_ + 350 * kSecond);
+  EXPECT_EQ(Commands(mark), Join(Join({"IOCTL 5"}, Repeat(5, "IOCTL 2")), {"IOCTL 3"}));
   EXPECT_EQ(Count(mark, "BAK1: open by guidepick.exe"), 7);
   EXPECT_EQ(Count(mark, "BAK1: close"), 7);
   // However long the idle period lasts, nothing more.
-  WaitDeviceMs(400000);
+  PassDeviceMs(1000 * kSecond);
   EXPECT_EQ(Count(mark, "power:"), 0);
   EXPECT_EQ(Commands(mark).size(), 7u);
 
@@ -105,18 +93,17 @@ TEST_F(Level57Test, BothChoicesZeroDarkenStepByStepAndNeverSuspend) {
   EXPECT_EQ(Commands(woken), Join({"IOCTL 6"}, Repeat(5, "IOCTL 1")));
 }
 
-TEST_F(IdleTest, DimNeverAndSuspendZeroSuspendsAndTheSecondInputWakesTheLight) {
+TEST_F(IdleTest, DimNeverAndSuspendZeroSuspendsAndTheFirstInputOnThePageAfterResumeWakes) {
   SetChoices(3, 0);
   const auto mark = Mark();
   StartCounting();
-  const TimedLine suspended = WaitAction(kSuspend, mark, 350);
-  ExpectAfter(suspended, started_, 350);
+  PassDeviceMs(350 * kSecond);
+  EXPECT_EQ(TimeOf(kSuspend, mark), started_ + 350 * kSecond);
   EXPECT_EQ(Commands(mark), std::vector<std::string>{"IOCTL 5"});
   // The first key resumes the device and reaches no window; the next one is the page's.
   const auto resumed = Mark();
   ASSERT_TRUE(device_.Key(kKeyA));
   EXPECT_TRUE(device_.WaitLog("power: resumed on", resumed));
-  ASSERT_TRUE(device_.WaitIdle(picker_.pid));
   EXPECT_TRUE(Commands(resumed).empty());
   Key(kKeyA);
   EXPECT_EQ(Commands(resumed), Join({"IOCTL 6"}, Repeat(5, "IOCTL 1")));
@@ -127,7 +114,7 @@ TEST_F(Level9Test, ALevelBelowTenGivesNoStepsAndATapBothWakesAndActs) {
   WriteSlotNumber(kSlotNaviAuto, 0);
   const auto mark = Mark();
   StartCounting();
-  WaitAction(kOff, mark, 350);
+  PassDeviceMs(350 * kSecond);
   EXPECT_EQ(Commands(mark), (std::vector<std::string>{"IOCTL 5", "IOCTL 3"}));
   const auto woken = Mark();
   Tap(Middle(PageRect("auto_run_path")));
@@ -136,25 +123,64 @@ TEST_F(Level9Test, ALevelBelowTenGivesNoStepsAndATapBothWakesAndActs) {
   EXPECT_EQ(TextDifferences(PageRect("auto_run_path"), u"", 0, u"\\nandflash\\app\\NaviBigPic\\navig_pre.jpg"), 0);
 }
 
+// A key-down, a pen move and a pen release leave the count alone; the key-up starts a new
+// idle period, whose action comes on its 351st tick.
+TEST_F(IdleTest, OnlyAKeyUpOrAPenPressEndsAnIdlePeriod) {
+  SetChoices(0, 0);
+  const auto mark = Mark();
+  StartCounting();
+  PassDeviceMs(100 * kSecond);
+  KeyDown(kKeyA);
+  PassDeviceMs(50 * kSecond);
+  ASSERT_TRUE(device_.Move(400, 400));
+  ASSERT_TRUE(device_.Release(400, 400));
+  PassDeviceMs(50 * kSecond);
+  KeyUp(kKeyA);
+  PassDeviceMs(351 * kSecond);
+  EXPECT_EQ(TimeOf(kOff, mark), started_ + 551 * kSecond);
+  // After the action, a press on no button wakes the light and starts the count again.
+  const auto pressed = Mark();
+  const std::uint64_t at = device_.Now();
+  Tap(POINT{400, 400});
+  EXPECT_EQ(Commands(pressed).front(), "IOCTL 6");
+  PassDeviceMs(351 * kSecond);
+  EXPECT_EQ(TimeOf(kOff, pressed), at + 351 * kSecond);
+}
+
 TEST_F(IdleTest, AChoiceChangedWhileThePageIsOpenCountsFromTheNextTick) {
   SetChoices(5, 5);
   const auto mark = Mark();
   StartCounting();
+  PassDeviceMs(400 * kSecond);
+  EXPECT_TRUE(Commands(mark).size() == 1u);
   WriteSlotNumber(kSlotDimTimeout, 0);
-  const TimedLine off = WaitAction(kOff, mark, 350);
-  ExpectAfter(off, started_, 350);
+  PassDeviceMs(kSecond);
+  EXPECT_EQ(TimeOf(kOff, mark), started_ + 401 * kSecond);
   EXPECT_EQ(Count(mark, "power:"), 0);
+}
+
+// 30000 means never: the idle period ends there silently, and the next input still sends the
+// wake sequence.
+TEST_F(IdleTest, BothChoicesNeverEndTheIdlePeriodSilently) {
+  SetChoices(4, 7);
+  const auto mark = Mark();
+  StartCounting();
+  PassDeviceMs(30000 * kSecond);
+  EXPECT_EQ(Commands(mark), std::vector<std::string>{"IOCTL 5"});
+  EXPECT_EQ(Count(mark, "power:"), 0);
+  const auto woken = Mark();
+  Key(kKeyA);
+  EXPECT_EQ(Commands(woken), Join({"IOCTL 6"}, Repeat(5, "IOCTL 1")));
 }
 
 TEST_F(IdleTest, TheTimerRunsUnderTheOpenBrowserWhoseInputWakesNothing) {
   SetChoices(0, 0);
   const auto mark = Mark();
   StartCounting();
+  // The press on the browse button begins a new idle period.
   OpenBrowser();
-  // The press on the browse button began a new idle period.
-  const std::uint64_t pressed = TimedLinesFrom(mark).back().ms;
-  const TimedLine off = WaitAction(kOff, mark, 350);
-  ExpectAfter(off, pressed, 350);
+  PassDeviceMs(351 * kSecond);
+  EXPECT_EQ(TimeOf(kOff, mark), started_ + 351 * kSecond);
   ASSERT_EQ(DialogsShown(), 2);
 
   const auto browsing = Mark();

@@ -58,7 +58,8 @@ TEST_F(PageTest, EnterDoesNothingEscLeavesAndMTellsTheShellFirst) {
     const char* name;
     std::uint32_t key;
     int homes;
-  } cases[] = {{"Esc", kKeyEsc, 0}, {"M", kKeyM, 1}};
+  // Esc last: its key-up reaches the stand-in, which ends on it.
+  } cases[] = {{"M", kKeyM, 1}, {"Esc", kKeyEsc, 0}};
   for (const Case& c : cases) {
     StartPicker();
     // The switch is toggled, but neither key keeps it.

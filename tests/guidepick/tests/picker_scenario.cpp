@@ -56,13 +56,15 @@ std::vector<std::uint8_t> Utf16Bytes(const std::u16string& text) {
 POINT Middle(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 void PickerScenario::SetUp() {
-  devsim::scenario::BootConfig config{devsim::scenario::BootConfig::Image::kSample, kTimeScale};
+  devsim::scenario::BootConfig config;
+  config.image = devsim::scenario::BootConfig::Image::kSample;
+  config.clock = devsim::scenario::BootConfig::Clock::kVirtual;
   config.services = services_;
   BootDevice(config);
   if (HasFatalFailure()) return;
+  ASSERT_TRUE(device_.HoldClock());
   std::string error;
   ASSERT_TRUE(device_.Install(Device::Binary("platform_probe"), "\\windows\\probe.exe", &error)) << error;
-  ASSERT_TRUE(device_.Install(Device::Binary("shell_poke"), "\\windows\\shell_poke.exe", &error)) << error;
 }
 
 std::optional<std::vector<std::uint8_t>> PickerScenario::SlotData(int slot) { return param::ReadSlot(device_, slot); }
@@ -147,11 +149,9 @@ void PickerScenario::StartShellStandIn() {
   ASSERT_TRUE(device_.WaitVisible(u"slave"));
 }
 
-void PickerScenario::WaitDeviceMs(std::uint32_t ms) {
-  std::string error;
-  auto sleeper = device_.Start("\\windows\\shell_poke.exe", "--sleep " + std::to_string(ms), &error);
-  ASSERT_TRUE(sleeper) << error;
-  ASSERT_EQ(device_.WaitExit(*sleeper, devsim::scenario::kDefaultTimeoutMs * 2), 0u);
+void PickerScenario::PassDeviceMs(std::uint32_t ms) {
+  // A long way through many ticks may take a while of host time.
+  ASSERT_TRUE(device_.AdvanceClock(ms, devsim::scenario::kDefaultTimeoutMs + static_cast<int>(ms / 100)));
 }
 
 void PickerScenario::Tap(const POINT& p) {

@@ -1,6 +1,8 @@
 // The navigation picker on a booted sample device: its parameter slots, registry values and
 // skin file set up from the host side, its start and end, pen and keys on its page and in its
 // browser, the texts it should show, and the journal lines it causes with their device times.
+// The device runs on the virtual clock, held: device time passes only when a test moves it,
+// so the page's idle timer acts exactly when a test says.
 #pragma once
 
 #include <ce/base.h>
@@ -14,9 +16,6 @@
 #include "fixture/scenario_test.h"
 
 namespace picker_scenario {
-
-// Device ms per host ms: idle limits of minutes pass in seconds.
-constexpr double kTimeScale = 50;
 
 constexpr int kSlotSuspendTimeout = 2;
 constexpr int kSlotDimTimeout = 3;
@@ -90,8 +89,8 @@ class PickerScenario : public devsim::scenario::ScenarioTest {
   static POINT ItemPoint(int index);
   // The shell's window, a probe standing in for it that writes what it receives.
   void StartShellStandIn();
-  // Waits until at least `ms` have passed on the device clock (a device program sleeps them).
-  void WaitDeviceMs(std::uint32_t ms);
+  // Moves the device clock `ms` on, through every tick of the page's timer on the way.
+  void PassDeviceMs(std::uint32_t ms);
 
   // Pen and keys, each followed by the wait until the picker has handled it.
   void Tap(const POINT& p);
