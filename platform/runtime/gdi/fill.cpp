@@ -8,8 +8,6 @@
 namespace ce::gdi {
 namespace {
 
-LONG Clamp(std::int64_t v) { return static_cast<LONG>(std::clamp<std::int64_t>(v, -(1 << 28), 1 << 28)); }
-
 inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned a) {
   unsigned rest = 255 - a;
   unsigned r = (((src >> 16) & 0xFF) * a + ((dst >> 16) & 0xFF) * rest + 127) / 255;
@@ -20,10 +18,12 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned a) {
 
 }  // namespace
 
+LONG ClampCoordinate(std::int64_t v) { return static_cast<LONG>(std::clamp<std::int64_t>(v, -(1 << 28), 1 << 28)); }
+
 RECT ToSurface(const DrawTarget& t, const RECT& r) {
-  return {Clamp(static_cast<std::int64_t>(r.left) + t.origin.x), Clamp(static_cast<std::int64_t>(r.top) + t.origin.y),
-          Clamp(static_cast<std::int64_t>(r.right) + t.origin.x),
-          Clamp(static_cast<std::int64_t>(r.bottom) + t.origin.y)};
+  return {ClampCoordinate(static_cast<std::int64_t>(r.left) + t.origin.x), ClampCoordinate(static_cast<std::int64_t>(r.top) + t.origin.y),
+          ClampCoordinate(static_cast<std::int64_t>(r.right) + t.origin.x),
+          ClampCoordinate(static_cast<std::int64_t>(r.bottom) + t.origin.y)};
 }
 
 void FillSurfaceRect(const DrawTarget& t, const RECT& rect, std::uint32_t xrgb) {

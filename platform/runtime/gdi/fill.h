@@ -1,6 +1,8 @@
 // Solid fills and glyph blends through a DC's visible spans.
 #pragma once
 
+#include <cstdint>
+
 #include "gdi/font_face.h"
 #include "gdi/spans.h"
 
@@ -16,5 +18,9 @@ void BlendGlyph(const DrawTarget& t, const RECT* clip, const Glyph& glyph, int x
 
 // A logical rectangle moved to surface coordinates (without overflow).
 RECT ToSurface(const DrawTarget& t, const RECT& logical);
+
+// A coordinate worked out wide, held to a range far beyond any surface, where sums of glyph
+// sizes and offsets on it cannot overflow.
+LONG ClampCoordinate(std::int64_t v);
 
 }  // namespace ce::gdi

@@ -8,6 +8,7 @@
 #include "gdi/text_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace ce::gdi {
@@ -142,7 +143,9 @@ int DrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format) {
   static std::vector<std::vector<PlacedGlyph>> lines;
   static std::vector<int> widths;
   ShownText(text, n, format, &shown);
-  Lines(&layout, shown, format, rect->right - rect->left, &texts);
+  // A rectangle's values are anyone's: every sum and difference of them is worked out wide.
+  using Wide = std::int64_t;
+  Lines(&layout, shown, format, ClampCoordinate(Wide{rect->right} - rect->left), &texts);
   if (lines.size() < texts.size()) lines.resize(texts.size());
   widths.assign(texts.size(), 0);
   int widest = 0;
@@ -153,33 +156,35 @@ int DrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format) {
   }
   const int height = static_cast<int>(texts.size()) * tm.tmHeight;
   if (format & DT_CALCRECT) {
-    rect->right = rect->left + widest;
-    rect->bottom = rect->top + height;
+    // The measured rectangle saturates at the end of the range instead of wrapping.
+    rect->right = static_cast<LONG>(std::min<Wide>(Wide{rect->left} + widest, INT32_MAX));
+    rect->bottom = static_cast<LONG>(std::min<Wide>(Wide{rect->top} + height, INT32_MAX));
     return height;
   }
   if (texts.empty()) return 0;
 
-  int top = rect->top;
+  Wide top = rect->top;
   if (single && (format & DT_VCENTER)) {
-    top = rect->top + (rect->bottom - rect->top - tm.tmHeight) / 2;
+    top = rect->top + (Wide{rect->bottom} - rect->top - tm.tmHeight) / 2;
   } else if (single && (format & DT_BOTTOM)) {
-    top = rect->bottom - tm.tmHeight;
+    top = Wide{rect->bottom} - tm.tmHeight;
   }
   DrawTarget t;
   if (!GetDrawTarget(d, &t)) return 0;
   const RECT clip = ToSurface(t, *rect);
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    int x = rect->left;
+    Wide x = rect->left;
     if (format & DT_CENTER) {
-      x = rect->left + (rect->right - rect->left - widths[i]) / 2;
+      x = rect->left + (Wide{rect->right} - rect->left - widths[i]) / 2;
     } else if (format & DT_RIGHT) {
-      x = rect->right - widths[i];
+      x = Wide{rect->right} - widths[i];
     }
-    DrawLine(t, d, lines[i], widths[i], x + t.origin.x, top + static_cast<int>(i) * tm.tmHeight + t.origin.y,
+    DrawLine(t, d, lines[i], widths[i], ClampCoordinate(x + t.origin.x),
+             ClampCoordinate(top + static_cast<Wide>(i) * tm.tmHeight + t.origin.y),
              (format & DT_NOCLIP) ? nullptr : &clip, tm);
   }
   // With vertical placement the result reaches from the rectangle's top to the text's bottom.
-  if (single && (format & (DT_VCENTER | DT_BOTTOM))) return top + tm.tmHeight - rect->top;
+  if (single && (format & (DT_VCENTER | DT_BOTTOM))) return ClampCoordinate(top + tm.tmHeight - rect->top);
   return height;
 }
 

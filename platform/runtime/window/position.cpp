@@ -3,6 +3,7 @@
 #include <ce/window.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ce/wstr.h>
 
 #include "gdi/region.h"
@@ -80,19 +81,22 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int width, int height, UI
     return Request(devsim::protocol::WindowSetPos{IdOf(hwnd), InsertAfterId(after), x, y, width, height, flags}) ? TRUE
                                                                                                              : FALSE;
   }
+  // Positions and sizes are anyone's: each edge is worked out wide and held to the window range.
+  using Wide = std::int64_t;
   RECT rect = w->rect;
   if (!(flags & SWP_NOMOVE)) {
-    int left = x, top = y;
+    Wide left = x, top = y;
     if (w->parent) {
       const Window* p = Find(w->parent);
       left += p->rect.left;
       top += p->rect.top;
     }
-    rect = RECT{left, top, left + w->width(), top + w->height()};
+    rect = RECT{WindowCoordinate(left), WindowCoordinate(top), WindowCoordinate(left + w->width()),
+                WindowCoordinate(top + w->height())};
   }
   if (!(flags & SWP_NOSIZE)) {
-    rect.right = rect.left + (width > 0 ? width : 0);
-    rect.bottom = rect.top + (height > 0 ? height : 0);
+    rect.right = WindowCoordinate(Wide{rect.left} + (width > 0 ? width : 0));
+    rect.bottom = WindowCoordinate(Wide{rect.top} + (height > 0 ? height : 0));
   }
   bool moved = rect.left != w->rect.left || rect.top != w->rect.top || rect.right != w->rect.right ||
                rect.bottom != w->rect.bottom;

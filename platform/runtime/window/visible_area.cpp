@@ -1,5 +1,7 @@
 #include "window/visible_area.h"
 
+#include <algorithm>
+
 #include <ce/gdi.h>
 
 #include "controls/system_classes.h"
@@ -18,7 +20,9 @@ gdi::Region Shape(const Window& w) {
   if (!w.has_region) return r;
   gdi::Region cut;
   for (const RECT& part : w.region) {
-    RECT s{part.left + w.rect.left, part.top + w.rect.top, part.right + w.rect.left, part.bottom + w.rect.top};
+    const std::int64_t x = w.rect.left, y = w.rect.top;
+    RECT s{WindowCoordinate(part.left + x), WindowCoordinate(part.top + y), WindowCoordinate(part.right + x),
+           WindowCoordinate(part.bottom + y)};
     cut = gdi::Region::Combine(cut, gdi::Region(s), RGN_OR);
   }
   return gdi::Region::Combine(r, cut, RGN_AND);
@@ -76,15 +80,20 @@ void InvalidateArea(HWND top, const gdi::Region& area) {
   for (HWND child : children) InvalidateArea(child, area);
 }
 
+LONG WindowCoordinate(std::int64_t v) {
+  return static_cast<LONG>(std::clamp<std::int64_t>(v, -(1 << 28), 1 << 28));
+}
+
 void MoveTree(Window& w, const RECT& rect) {
-  int dx = rect.left - w.rect.left;
-  int dy = rect.top - w.rect.top;
+  const std::int64_t dx = std::int64_t{rect.left} - w.rect.left;
+  const std::int64_t dy = std::int64_t{rect.top} - w.rect.top;
   w.rect = rect;
   if (dx == 0 && dy == 0) return;
   for (HWND child : w.children) {
     Window* c = Find(child);
     if (!c) continue;
-    MoveTree(*c, RECT{c->rect.left + dx, c->rect.top + dy, c->rect.right + dx, c->rect.bottom + dy});
+    MoveTree(*c, RECT{WindowCoordinate(c->rect.left + dx), WindowCoordinate(c->rect.top + dy),
+                      WindowCoordinate(c->rect.right + dx), WindowCoordinate(c->rect.bottom + dy)});
   }
 }
 

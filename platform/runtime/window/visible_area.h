@@ -3,6 +3,8 @@
 // windows, so nothing here looks at other programs.
 #pragma once
 
+#include <cstdint>
+
 #include "gdi/region.h"
 #include "window/window_record.h"
 
@@ -24,5 +26,9 @@ HWND ChildAt(HWND window, int x, int y);
 void InvalidateArea(HWND top, const gdi::Region& area);
 // Moves the window to `rect`, its descendants along.
 void MoveTree(Window& w, const RECT& rect);
+
+// A window coordinate worked out wide, held to a range far beyond any screen, so that the sums
+// and differences of positions, sizes and moves cannot overflow.
+LONG WindowCoordinate(std::int64_t v);
 
 }  // namespace ce::win

@@ -198,6 +198,37 @@ TEST_F(TextFixture, ClippedToTheRectangleUnlessNoClip) {
   EXPECT_EQ(dib_.Get(19, 10), kPaper);
 }
 
+// A rectangle from a skin file may hold any values: none overflows, and text placed far off
+// the surface draws nothing; one reaching over the whole surface still places the text.
+TEST_F(TextFixture, RectanglesAtTheLimitsOfTheirRange) {
+  constexpr LONG kMin = INT32_MIN, kMax = INT32_MAX;
+  const struct {
+    RECT rect;
+    UINT format;
+    bool ink;
+  } cases[] = {
+      {{kMax, kMax, kMin, kMin}, DT_VCENTER | DT_SINGLELINE | DT_LEFT, false},
+      // Centred on the middle of the range, which is the surface's corner.
+      {{kMin, kMin, kMax, kMax}, DT_VCENTER | DT_SINGLELINE | DT_CENTER, true},
+      {{kMin, 0, kMax, 60}, DT_VCENTER | DT_SINGLELINE | DT_RIGHT, false},
+      {{0, 0, kMax, 60}, DT_VCENTER | DT_SINGLELINE | DT_LEFT, true},
+      {{0, kMin, 200, kMax}, DT_BOTTOM | DT_SINGLELINE, false},
+      {{kMax - 5, kMax - 5, kMax, kMax}, DT_WORDBREAK, false},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    RECT r = c.rect;
+    DrawTextW(dib_.dc, u"Wide caption", -1, &r, c.format);
+    const RECT ink = Ink();
+    EXPECT_EQ(ink.left < ink.right, c.ink) << c.rect.left << "," << c.rect.top << "," << c.rect.right << ","
+                                           << c.rect.bottom;
+  }
+  RECT calc{kMax - 5, kMax - 5, kMax, kMax};
+  DrawTextW(dib_.dc, u"Wide caption", -1, &calc, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_GE(calc.right, calc.left);
+  EXPECT_GE(calc.bottom, calc.top);
+}
+
 TEST_F(TextFixture, CalcRectLengthsAndLines) {
   SIZE size = Extent(u"Undo");
   RECT r{7, 9, 100, 100};

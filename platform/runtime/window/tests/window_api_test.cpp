@@ -284,6 +284,34 @@ TEST_F(WindowApiTest, ChildrenClipTheirParentAndRegionsGiveThePixelsBack) {
   EXPECT_EQ(ce::win::ChildAt(top, 60, 60), top);
 }
 
+// Positions, sizes and regions from a skin file may hold any values: none overflows as the
+// window or its parent moves, each edge is held to the window range, and the child still
+// clips its parent where it shows.
+TEST_F(WindowApiTest, PlacesAndRegionsAtTheLimitsOfTheirRange) {
+  constexpr int kMin = INT32_MIN, kMax = INT32_MAX;
+  HWND top = Make(WS_VISIBLE, 100, 100, 200, 200);
+  HWND child = Make(WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, top);
+  ASSERT_TRUE(MoveWindow(child, kMin + 7, kMin, kMax, kMax, TRUE));
+  RECT r{};
+  ASSERT_TRUE(GetWindowRect(child, &r));
+  EXPECT_EQ(r.left, -(1 << 28));
+  EXPECT_EQ(r.top, -(1 << 28));
+  EXPECT_GT(r.right, 300);
+  HRGN region = CreateRectRgn(kMax, 0, kMin, kMax);
+  ASSERT_EQ(SetWindowRgn(child, region, TRUE), 1);
+  DeleteObject(region);
+  ASSERT_TRUE(MoveWindow(top, 0, 0, 800, 480, TRUE));
+  ASSERT_TRUE(GetWindowRect(child, &r));
+  EXPECT_EQ(r.left, -(1 << 28));
+  // Its region reaches over the whole parent.
+  EXPECT_EQ(ce::win::ChildAt(top, 400, 240), child);
+  ASSERT_TRUE(MoveWindow(child, kMax, kMax, kMax, kMax, TRUE));
+  ASSERT_TRUE(GetWindowRect(child, &r));
+  EXPECT_EQ(r.left, 1 << 28);
+  EXPECT_EQ(r.right, 1 << 28);
+  EXPECT_EQ(ce::win::ChildAt(top, 400, 240), top);
+}
+
 TEST_F(WindowApiTest, PaintingCoversTheUpdateRegionOnlyAndValidates) {
   HWND h = Make(WS_VISIBLE, 300, 300, 100, 100);
   MSG m;
