@@ -10,6 +10,7 @@
 
 #include "base/utf.h"
 #include "protocol/paths.h"
+#include "registry/durable_file.h"
 #include "registry/registry_file.h"
 #include "registry/store.h"
 

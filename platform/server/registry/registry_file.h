@@ -25,7 +25,4 @@ bool ParseData(std::string_view text, Store* store, std::string* why);
 // Fills a store from seed text; lines it cannot read are skipped and counted.
 int ParseSeed(std::string_view text, Store* store);
 
-// Writes path.tmp and renames it over path, so that a reader sees the old file or the new one.
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* why);
-
 }  // namespace devsim::server::registry
