@@ -10,7 +10,9 @@
 namespace devsim::server::registry {
 namespace {
 
-constexpr std::string_view kMagic = "devsim-registry 1";
+constexpr std::string_view kMagic = "devsim-registry 2";
+// Files written before lone surrogates were kept; they read the same way.
+constexpr std::string_view kMagicBefore = "devsim-registry 1";
 
 std::uint32_t Crc32(std::string_view bytes) {
   static const std::array<std::uint32_t, 256> table = [] {
@@ -48,19 +50,60 @@ int HexDigit(char c) {
   return -1;
 }
 
-std::optional<std::string> Unescape(std::string_view text) {
+bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// A name or key path as UTF-8 with the file's own characters escaped, and every lone surrogate
+// (which UTF-8 cannot hold) as %uXXXX, so the exact UTF-16 comes back.
+std::string EncodeText(std::u16string_view text) {
   std::string out;
+  std::size_t run = 0;
+  auto flush = [&](std::size_t end) { out += Escape(ce::ToUtf8(text.substr(run, end - run))); };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsSurrogate(text[i])) continue;
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      ++i;
+      continue;
+    }
+    flush(i);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%%u%04X", static_cast<unsigned>(text[i]));
+    out += buf;
+    run = i + 1;
+  }
+  flush(text.size());
+  return out;
+}
+
+std::optional<std::u16string> DecodeText(std::string_view text) {
+  std::u16string out;
+  std::string utf8;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') {
-      out += text[i];
+      utf8 += text[i];
+      continue;
+    }
+    if (i + 1 < text.size() && text[i + 1] == 'u') {
+      unsigned unit = 0;
+      for (size_t k = i + 2; k < i + 6; ++k) {
+        int d = k < text.size() ? HexDigit(text[k]) : -1;
+        if (d < 0) return std::nullopt;
+        unit = unit * 16 + static_cast<unsigned>(d);
+      }
+      out += ce::FromUtf8(utf8);
+      utf8.clear();
+      out += static_cast<char16_t>(unit);
+      i += 5;
       continue;
     }
     if (i + 2 >= text.size()) return std::nullopt;
     int hi = HexDigit(text[i + 1]), lo = HexDigit(text[i + 2]);
     if (hi < 0 || lo < 0) return std::nullopt;
-    out += static_cast<char>(hi * 16 + lo);
+    utf8 += static_cast<char>(hi * 16 + lo);
     i += 2;
   }
+  out += ce::FromUtf8(utf8);
   return out;
 }
 
@@ -130,23 +173,24 @@ bool ApplyLine(std::string_view line, bool escaped, Store* store) {
   bool key_alone = true;
   for (size_t i = 1; i < fields.size(); ++i) key_alone = key_alone && fields[i].empty();
   if (!key_alone && fields.size() != 4) return false;
-  std::optional<std::string> path_text = escaped ? Unescape(fields[0]) : std::string(fields[0]);
-  if (!path_text) return false;
-  std::string_view path = *path_text;
+  auto text = [&](std::string_view field) -> std::optional<std::u16string> {
+    return escaped ? DecodeText(field) : ce::FromUtf8(field);
+  };
+  std::string_view path = fields[0];
   size_t cut = path.find('\\');
   auto root = ParseRoot(path.substr(0, cut));
   if (!root) return false;
-  std::u16string key = cut == std::string_view::npos ? u"" : ce::FromUtf8(path.substr(cut + 1));
-  if (!Store::ValidKey(*root, key)) return false;
+  std::optional<std::u16string> key = cut == std::string_view::npos ? u"" : text(path.substr(cut + 1));
+  if (!key || !Store::ValidKey(*root, *key)) return false;
   if (key_alone) {
-    store->CreateKey(*root, key);
+    store->CreateKey(*root, *key);
     return true;
   }
-  std::optional<std::string> name = escaped ? Unescape(fields[1]) : std::string(fields[1]);
+  std::optional<std::u16string> name = text(fields[1]);
   auto type = ParseDecimal(fields[2]);
   auto data = FromHex(fields[3]);
   if (!name || !type || !data) return false;
-  return store->Set(*root, key, ce::FromUtf8(*name), Value{*type, std::move(*data)});
+  return store->Set(*root, *key, *name, Value{*type, std::move(*data)});
 }
 
 }  // namespace
@@ -157,11 +201,11 @@ std::string SerializeData(const Store& store) {
   for (auto [root, prefix] : {std::pair{kCurrentUser, "HKCU"}, std::pair{kLocalMachine, "HKLM"}}) {
     store.ForEachKey(root, [&](const std::u16string& path, const std::vector<NamedValue>& values) {
       std::string key = prefix;
-      if (!path.empty()) key += "\\" + Escape(ce::ToUtf8(path));
+      if (!path.empty()) key += "\\" + EncodeText(path);
       text += key + "\n";
       ++lines;
       for (const NamedValue& v : values) {
-        text += key + "\t" + Escape(ce::ToUtf8(v.name)) + "\t" + std::to_string(v.value.type) + "\t" +
+        text += key + "\t" + EncodeText(v.name) + "\t" + std::to_string(v.value.type) + "\t" +
                 ToHex(v.value.data) + "\n";
         ++lines;
       }
@@ -194,7 +238,7 @@ bool ParseData(std::string_view text, Store* store, std::string* why) {
     rest.remove_prefix(cut + 1);
   }
   if (std::to_string(lines.size()) != trailer[1]) return fail("its line count does not match");
-  if (lines.empty() || lines[0] != kMagic) return fail("it is not a registry file of this simulator");
+  if (lines.empty() || (lines[0] != kMagic && lines[0] != kMagicBefore)) return fail("it is not a registry file of this simulator");
   for (size_t i = 1; i < lines.size(); ++i) {
     if (!ApplyLine(lines[i], true, store)) return fail("line " + std::to_string(i + 1) + " cannot be read");
   }

@@ -4,9 +4,10 @@
 //   ROOT\key\path                               a key (ROOT is HKCU or HKLM)
 //   ROOT\key\path<TAB>Name<TAB>TYPE<TAB>HEX      a value: decimal type, its raw bytes in hex
 // The seed (<root>/.devsim/registry.seed, written by the device image) is just these lines.
-// registry.dat adds a first line "devsim-registry 1", writes '%', TAB, CR and LF inside names
-// as %25, %09, %0D, %0A, and ends with "end<TAB>LINES<TAB>CRC32" over everything before it, so
-// that a cut or altered file is told from a good one.
+// registry.dat adds a first line "devsim-registry 2", writes '%', TAB, CR and LF inside names
+// as %25, %09, %0D, %0A and a lone surrogate as %uXXXX (so names come back as the exact UTF-16
+// they were), and ends with "end<TAB>LINES<TAB>CRC32" over everything before it, so that a cut
+// or altered file is told from a good one. Files of version 1, which had no %u, still read.
 #pragma once
 
 #include <string>

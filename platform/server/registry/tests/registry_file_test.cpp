@@ -51,6 +51,37 @@ TEST(RegistryFile, DataComesBackExactly) {
   EXPECT_EQ(SerializeData(loaded), text);
 }
 
+TEST(RegistryFile, LoneSurrogatesComeBackExactlyAndNamesNeverMerge) {
+  Store original;
+  const std::u16string high = u"a" + std::u16string(1, char16_t{0xD800});
+  const std::u16string low = u"a" + std::u16string(1, char16_t{0xDC00});
+  // A pair stays a pair; the lone halves around it stay lone, next to the file's own escapes.
+  const std::u16string mixed = std::u16string(1, char16_t{0xDFFF}) + u"\U0001F600%" +
+                               std::u16string(1, char16_t{0xDBFF}) + u"\t";
+  original.Set(kCurrentUser, u"Keys\\" + high, high, Value{4, {1, 0, 0, 0}});
+  original.Set(kCurrentUser, u"Keys\\" + high, low, Value{4, {2, 0, 0, 0}});
+  original.Set(kCurrentUser, u"Keys\\" + low, mixed, Value{4, {3, 0, 0, 0}});
+  Store loaded;
+  std::string why;
+  ASSERT_TRUE(ParseData(SerializeData(original), &loaded, &why)) << why;
+  EXPECT_EQ(Dump(loaded), Dump(original));
+  EXPECT_EQ(loaded.Get(kCurrentUser, u"Keys\\" + high, low), (Value{4, {2, 0, 0, 0}}));
+  EXPECT_EQ(loaded.Values(kCurrentUser, u"Keys\\" + high)->size(), 2u);
+  EXPECT_EQ(loaded.Get(kCurrentUser, u"Keys\\" + low, mixed), (Value{4, {3, 0, 0, 0}}));
+}
+
+TEST(RegistryFile, AFileOfTheEarlierVersionStillLoads) {
+  const std::string before =
+      "devsim-registry 1\nHKCU\nHKCU\\RoRirovove\nHKCU\\RoRirovove\\Caf\xc3\xa9\n"
+      "HKCU\\RoRirovove\\Caf\xc3\xa9\tNa%25me%09\xe4\xb8\xad\t1\t41000000\n"
+      "HKLM\nHKLM\\HARDWARE\nHKLM\\HARDWARE\\DEVICEMAP\nHKLM\\HARDWARE\\DEVICEMAP\\TOUCH\nend\t9\t84856184\n";
+  Store loaded;
+  std::string why;
+  ASSERT_TRUE(ParseData(before, &loaded, &why)) << why;
+  EXPECT_EQ(loaded.Get(kCurrentUser, u"RoRirovove\\Caf\u00e9", u"Na%me\t\u4e2d"), (Value{1, {0x41, 0, 0, 0}}));
+  EXPECT_TRUE(loaded.KeyExists(kLocalMachine, u"HARDWARE\\DEVICEMAP\\TOUCH"));
+}
+
 TEST(RegistryFile, ADamagedFileIsRefusedAndLeavesTheStoreEmpty) {
   Store original;
   Fill(original);
