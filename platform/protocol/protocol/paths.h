@@ -11,6 +11,8 @@ inline std::string Socket(const std::string& root) { return StateDir(root) + "/s
 inline std::string ScreenFile(const std::string& root) { return StateDir(root) + "/screen"; }
 inline std::string Journal(const std::string& root) { return StateDir(root) + "/journal.log"; }
 inline std::string ServerPid(const std::string& root) { return StateDir(root) + "/server.pid"; }
+// The pid of a server still loading the device's state; gone once it listens.
+inline std::string ServerLoading(const std::string& root) { return StateDir(root) + "/server.loading"; }
 inline std::string Registry(const std::string& root) { return StateDir(root) + "/registry.dat"; }
 inline std::string RegistrySeed(const std::string& root) { return StateDir(root) + "/registry.seed"; }
 inline std::string DeviceId(const std::string& root) { return StateDir(root) + "/deviceid.bin"; }

@@ -3,23 +3,48 @@
 #include "protocol/registry.h"
 #include "registry/key_path.h"
 
+#include <unordered_map>
+
 namespace devsim::server::registry {
 
 struct Store::Impl {
+  // Children and values are found through an index of their folded names, so that a key with
+  // many of them costs no more per lookup than one with a few.
   struct Key {
     std::u16string name;
     std::vector<std::unique_ptr<Key>> children;
+    std::unordered_map<std::u16string, Key*> child_index;
     std::vector<NamedValue> values;
+    std::unordered_map<std::u16string, std::size_t> value_index;
 
     Key* Child(std::u16string_view child) const {
-      for (auto& k : children)
-        if (SameName(k->name, child)) return k.get();
-      return nullptr;
+      auto it = child_index.find(FoldedName(child));
+      return it == child_index.end() ? nullptr : it->second;
+    }
+    Key* AddChild(std::u16string_view child) {
+      children.push_back(std::make_unique<Key>());
+      Key* key = children.back().get();
+      key->name = std::u16string(child);
+      child_index.emplace(FoldedName(child), key);
+      return key;
     }
     NamedValue* Find(std::u16string_view value) {
-      for (auto& v : values)
-        if (SameName(v.name, value)) return &v;
-      return nullptr;
+      auto it = value_index.find(FoldedName(value));
+      return it == value_index.end() ? nullptr : &values[it->second];
+    }
+    void AddValue(std::u16string_view name, Value value) {
+      value_index.emplace(FoldedName(name), values.size());
+      values.push_back(NamedValue{std::u16string(name), std::move(value)});
+    }
+    bool RemoveValue(std::u16string_view name) {
+      auto it = value_index.find(FoldedName(name));
+      if (it == value_index.end()) return false;
+      const std::size_t at = it->second;
+      value_index.erase(it);
+      values.erase(values.begin() + static_cast<std::ptrdiff_t>(at));
+      for (auto& [folded, index] : value_index)
+        if (index > at) --index;
+      return true;
     }
   };
 
@@ -57,9 +82,7 @@ struct Store::Impl {
     for (auto part : *parts) {
       Key* next = key->Child(part);
       if (!next) {
-        key->children.push_back(std::make_unique<Key>());
-        next = key->children.back().get();
-        next->name = std::u16string(part);
+        next = key->AddChild(part);
         *created = true;
       }
       key = next;
@@ -112,7 +135,7 @@ bool Store::Set(std::uint32_t root, std::u16string_view path, std::u16string_vie
   if (NamedValue* v = key->Find(name)) {
     v->value = std::move(value);
   } else {
-    key->values.push_back(NamedValue{std::u16string(name), std::move(value)});
+    key->AddValue(name, std::move(value));
   }
   Changed();
   return true;
@@ -121,14 +144,9 @@ bool Store::Set(std::uint32_t root, std::u16string_view path, std::u16string_vie
 bool Store::Delete(std::uint32_t root, std::u16string_view path, std::u16string_view name) {
   Impl::Key* key = impl_->FindKey(root, path);
   if (!key) return false;
-  for (auto it = key->values.begin(); it != key->values.end(); ++it) {
-    if (SameName(it->name, name)) {
-      key->values.erase(it);
-      Changed();
-      return true;
-    }
-  }
-  return false;
+  if (!key->RemoveValue(name)) return false;
+  Changed();
+  return true;
 }
 
 std::optional<std::vector<NamedValue>> Store::Values(std::uint32_t root, std::u16string_view path) const {

@@ -86,6 +86,10 @@ int Boot(Context& context) {
       client::BootOptions options;
       options.root = root;
       options.server_binary = client::FindServerBinary();
+      options.on_still_loading = [](const std::string& note) {
+        std::printf("%s\n", note.c_str());
+        std::fflush(stdout);
+      };
       pid_t pid = 0;
       std::string error;
       if (!client::StartServer(options, &pid, &error)) {
