@@ -14,6 +14,8 @@ inline std::string ServerPid(const std::string& root) { return StateDir(root) + 
 // The pid of a server still loading the device's state; gone once it listens.
 inline std::string ServerLoading(const std::string& root) { return StateDir(root) + "/server.loading"; }
 inline std::string Registry(const std::string& root) { return StateDir(root) + "/registry.dat"; }
+// The registry's changes since registry.dat was written.
+inline std::string RegistryLog(const std::string& root) { return StateDir(root) + "/registry.log"; }
 inline std::string RegistrySeed(const std::string& root) { return StateDir(root) + "/registry.seed"; }
 inline std::string DeviceId(const std::string& root) { return StateDir(root) + "/deviceid.bin"; }
 inline std::string Services(const std::string& root) { return StateDir(root) + "/services.ini"; }

@@ -23,6 +23,19 @@ FileSync& SystemSync() {
   return sync;
 }
 
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 std::string FolderOf(const std::string& path) {
   const std::size_t cut = path.rfind('/');
   if (cut == std::string::npos) return ".";
@@ -43,13 +56,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
     unlink(temp.c_str());
     return false;
   };
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail("cannot write " + temp);
-    done += static_cast<std::size_t>(n);
-  }
+  if (!WriteAll(fd, text)) return fail("cannot write " + temp);
   // The new bytes reach the disk before any name points at them.
   if (!sync.SyncFile(fd) || !sync.SyncFolder(folder)) return fail("cannot sync " + temp);
   if (rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace " + path);

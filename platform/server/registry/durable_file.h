@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace devsim::server::registry {
 
@@ -21,6 +22,9 @@ FileSync& SystemSync();
 // the new file and the folder are synced before the rename, and both again after it.
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* why,
                          FileSync& sync = SystemSync());
+
+// Writes all the bytes, going on after interruptions; FALSE (errno set) when it cannot.
+bool WriteAll(int fd, std::string_view bytes);
 
 // The folder a path lies in ("." for a bare name).
 std::string FolderOf(const std::string& path);

@@ -193,20 +193,50 @@ bool ApplyLine(std::string_view line, bool escaped, Store* store) {
   return store->Set(*root, *key, *name, Value{*type, std::move(*data)});
 }
 
+std::string KeyText(std::uint32_t root, std::u16string_view path) {
+  std::string key = root == kCurrentUser ? "HKCU" : "HKLM";
+  if (!path.empty()) key += "\\" + EncodeText(path);
+  return key;
+}
+
+std::string ValueLine(const std::string& key, std::u16string_view name, const Value& value) {
+  return key + "\t" + EncodeText(name) + "\t" + std::to_string(value.type) + "\t" + ToHex(value.data);
+}
+
+constexpr std::string_view kLogMagic = "devsim-registry-log 1";
+
+std::string CrcText(std::string_view bytes) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08x", Crc32(bytes));
+  return text;
+}
+
+// A deleted value's line into the store; FALSE when it cannot be read.
+bool ApplyDelete(std::string_view line, Store* store) {
+  std::vector<std::string_view> fields = SplitTabs(line);
+  if (fields.size() != 3 || fields[0] != "-") return false;
+  std::string_view path = fields[1];
+  size_t cut = path.find('\\');
+  auto root = ParseRoot(path.substr(0, cut));
+  std::optional<std::u16string> key = cut == std::string_view::npos ? u"" : DecodeText(path.substr(cut + 1));
+  std::optional<std::u16string> name = DecodeText(fields[2]);
+  if (!root || !key || !name || !Store::ValidKey(*root, *key)) return false;
+  store->Delete(*root, *key, *name);
+  return true;
+}
+
 }  // namespace
 
 std::string SerializeData(const Store& store) {
   std::string text = std::string(kMagic) + "\n";
   std::size_t lines = 1;
-  for (auto [root, prefix] : {std::pair{kCurrentUser, "HKCU"}, std::pair{kLocalMachine, "HKLM"}}) {
+  for (std::uint32_t root : {kCurrentUser, kLocalMachine}) {
     store.ForEachKey(root, [&](const std::u16string& path, const std::vector<NamedValue>& values) {
-      std::string key = prefix;
-      if (!path.empty()) key += "\\" + EncodeText(path);
+      const std::string key = KeyText(root, path);
       text += key + "\n";
       ++lines;
       for (const NamedValue& v : values) {
-        text += key + "\t" + EncodeText(v.name) + "\t" + std::to_string(v.value.type) + "\t" +
-                ToHex(v.value.data) + "\n";
+        text += ValueLine(key, v.name, v.value) + "\n";
         ++lines;
       }
     });
@@ -214,6 +244,56 @@ std::string SerializeData(const Store& store) {
   char trailer[64];
   std::snprintf(trailer, sizeof trailer, "end\t%zu\t%08x\n", lines, Crc32(text));
   return text + trailer;
+}
+
+std::string SnapshotId(std::string_view data_text) {
+  if (data_text.size() < 2 || data_text.back() != '\n') return {};
+  size_t at = data_text.rfind('\n', data_text.size() - 2);
+  if (at == std::string_view::npos) return {};
+  std::vector<std::string_view> trailer = SplitTabs(data_text.substr(at + 1, data_text.size() - at - 2));
+  if (trailer.size() != 3 || trailer[0] != "end") return {};
+  return std::string(trailer[2]);
+}
+
+std::string LogHeader(std::string_view snapshot_id) {
+  return std::string(kLogMagic) + "\t" + std::string(snapshot_id) + "\n";
+}
+
+std::string LogRecord(const Change& change) {
+  std::string line;
+  switch (change.kind) {
+    case Change::Kind::kKey: line = KeyText(change.root, change.path); break;
+    case Change::Kind::kSet: line = ValueLine(KeyText(change.root, change.path), change.name, *change.value); break;
+    case Change::Kind::kDelete: line = "-\t" + KeyText(change.root, change.path) + "\t" + EncodeText(change.name); break;
+    case Change::Kind::kEverything: return {};
+  }
+  return line + "\t" + CrcText(line) + "\n";
+}
+
+LogReplay ReplayLog(std::string_view text, std::string_view snapshot_id, Store* store) {
+  LogReplay replay;
+  const std::string header = LogHeader(snapshot_id);
+  if (snapshot_id.empty() || text.substr(0, header.size()) != header) return replay;
+  replay.follows = true;
+  text.remove_prefix(header.size());
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    size_t tab = line.rfind('\t');
+    bool good = end != std::string_view::npos && tab != std::string_view::npos &&
+                line.substr(tab + 1) == CrcText(line.substr(0, tab));
+    if (good) {
+      std::string_view record = line.substr(0, tab);
+      good = record.substr(0, 2) == "-\t" ? ApplyDelete(record, store) : ApplyLine(record, true, store);
+    }
+    if (!good) {
+      replay.torn = true;
+      return replay;
+    }
+    ++replay.applied;
+    text.remove_prefix(end + 1);
+  }
+  return replay;
 }
 
 bool ParseData(std::string_view text, Store* store, std::string* why) {
@@ -228,9 +308,7 @@ bool ParseData(std::string_view text, Store* store, std::string* why) {
   std::string_view body = text.substr(0, trailer_at + 1);
   std::vector<std::string_view> trailer = SplitTabs(text.substr(trailer_at + 1, text.size() - trailer_at - 2));
   if (trailer.size() != 3 || trailer[0] != "end") return fail("it has no end line");
-  char crc_text[16];
-  std::snprintf(crc_text, sizeof crc_text, "%08x", Crc32(body));
-  if (trailer[2] != crc_text) return fail("its checksum does not match");
+  if (trailer[2] != CrcText(body)) return fail("its checksum does not match");
   std::vector<std::string_view> lines;
   for (std::string_view rest = body; !rest.empty();) {
     size_t cut = rest.find('\n');

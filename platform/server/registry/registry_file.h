@@ -26,4 +26,26 @@ bool ParseData(std::string_view text, Store* store, std::string* why);
 // Fills a store from seed text; lines it cannot read are skipped and counted.
 int ParseSeed(std::string_view text, Store* store);
 
+// registry.log holds the changes made since registry.dat was written, so that a change costs
+// one appended line. Its first line "devsim-registry-log 1<TAB>ID" names the registry.dat it
+// follows (ID: the checksum of that file's end line); each change is a line ending in
+// <TAB>CRC32 of what comes before that tab, escaped as in registry.dat:
+//   ROOT\key\path                              a key made with its parents
+//   ROOT\key\path<TAB>Name<TAB>TYPE<TAB>HEX     a value set
+//   -<TAB>ROOT\key\path<TAB>Name                a value deleted
+
+// The ID of registry.dat text, "" when it has no end line.
+std::string SnapshotId(std::string_view data_text);
+std::string LogHeader(std::string_view snapshot_id);
+// The line of one change, with its newline; "" for a Clear, which no log records.
+std::string LogRecord(const Change& change);
+
+struct LogReplay {
+  bool follows = false;  // the log belongs to the snapshot; otherwise nothing is applied
+  std::size_t applied = 0;
+  bool torn = false;     // it ends in a line cut short or damaged, left out with all after it
+};
+// Applies to the store the changes of a log that follows the snapshot with this ID.
+LogReplay ReplayLog(std::string_view text, std::string_view snapshot_id, Store* store);
+
 }  // namespace devsim::server::registry

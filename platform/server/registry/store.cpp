@@ -28,9 +28,12 @@ struct Store::Impl {
       child_index.emplace(FoldedName(child), key);
       return key;
     }
-    NamedValue* Find(std::u16string_view value) {
+    const NamedValue* Find(std::u16string_view value) const {
       auto it = value_index.find(FoldedName(value));
       return it == value_index.end() ? nullptr : &values[it->second];
+    }
+    NamedValue* Find(std::u16string_view value) {
+      return const_cast<NamedValue*>(static_cast<const Key*>(this)->Find(value));
     }
     void AddValue(std::u16string_view name, Value value) {
       value_index.emplace(FoldedName(name), values.size());
@@ -48,9 +51,13 @@ struct Store::Impl {
     }
   };
 
+  explicit Impl(std::size_t limit) : limit(limit) {}
+
   Key current_user;
   Key local_machine;
-  std::function<void()> listener;
+  std::function<void(const Change&)> listener;
+  const std::size_t limit;
+  std::size_t bytes = 0;  // as the limit counts them
 
   Key* RootKey(std::uint32_t root) {
     if (root == kCurrentUser) return &current_user;
@@ -83,6 +90,7 @@ struct Store::Impl {
       Key* next = key->Child(part);
       if (!next) {
         next = key->AddChild(part);
+        bytes += 2 * part.size();
         *created = true;
       }
       key = next;
@@ -97,7 +105,7 @@ struct Store::Impl {
   }
 };
 
-Store::Store() : impl_(std::make_unique<Impl>()) {}
+Store::Store(std::size_t limit_bytes) : impl_(std::make_unique<Impl>(limit_bytes)) {}
 Store::~Store() = default;
 
 bool Store::ValidKey(std::uint32_t root, std::u16string_view path) {
@@ -116,7 +124,7 @@ bool Store::CreateKey(std::uint32_t root, std::u16string_view path, bool* ok) {
   bool created = false;
   Impl::Key* key = impl_->MakeKey(root, path, &created);
   if (ok) *ok = key != nullptr;
-  if (created) Changed();
+  if (created) Changed(Change{Change::Kind::kKey, root, path, {}, nullptr});
   return created;
 }
 
@@ -132,20 +140,58 @@ bool Store::Set(std::uint32_t root, std::u16string_view path, std::u16string_vie
   if (!ValidKey(root, path) || !ValidValue(name, value)) return false;
   bool created = false;
   Impl::Key* key = impl_->MakeKey(root, path, &created);
+  const Value* stored = nullptr;
   if (NamedValue* v = key->Find(name)) {
+    impl_->bytes = impl_->bytes - v->value.data.size() + value.data.size();
     v->value = std::move(value);
+    stored = &v->value;
   } else {
+    impl_->bytes += 2 * name.size() + value.data.size();
     key->AddValue(name, std::move(value));
+    stored = &key->values.back().value;
   }
-  Changed();
+  Changed(Change{Change::Kind::kSet, root, path, name, stored});
   return true;
 }
+
+bool Store::Fits(std::uint32_t root, std::u16string_view path, const std::u16string_view* name,
+                 const Value* value) const {
+  const Impl::Key* key = impl_->RootKey(root);
+  auto parts = SplitKeyPath(path);
+  if (!key || !parts) return true;  // refused as invalid, not as too much
+  std::size_t growth = 0;
+  bool missing = false;
+  for (auto part : *parts) {
+    if (!missing) {
+      if (const Impl::Key* next = key->Child(part)) {
+        key = next;
+        continue;
+      }
+      missing = true;
+    }
+    growth += 2 * part.size();
+  }
+  if (name && value) {
+    const NamedValue* old = missing ? nullptr : key->Find(*name);
+    if (!old) {
+      growth += 2 * name->size() + value->data.size();
+    } else if (value->data.size() > old->value.data.size()) {
+      growth += value->data.size() - old->value.data.size();
+    }
+  }
+  return growth == 0 || impl_->bytes + growth <= impl_->limit;
+}
+
+std::size_t Store::Bytes() const { return impl_->bytes; }
 
 bool Store::Delete(std::uint32_t root, std::u16string_view path, std::u16string_view name) {
   Impl::Key* key = impl_->FindKey(root, path);
   if (!key) return false;
-  if (!key->RemoveValue(name)) return false;
-  Changed();
+  const NamedValue* old = key->Find(name);
+  if (!old) return false;
+  impl_->bytes -= 2 * old->name.size() + old->value.data.size();
+  key->RemoveValue(name);
+  Changed(Change{Change::Kind::kDelete, root, path, name, nullptr});
   return true;
 }
 
@@ -161,16 +207,17 @@ void Store::ForEachKey(
   if (const Impl::Key* key = impl_->RootKey(root)) Impl::Visit(*key, u"", fn);
 }
 
-void Store::SetChangeListener(std::function<void()> listener) { impl_->listener = std::move(listener); }
+void Store::SetChangeListener(std::function<void(const Change&)> listener) { impl_->listener = std::move(listener); }
 
 void Store::Clear() {
   impl_->current_user = Impl::Key{};
   impl_->local_machine = Impl::Key{};
-  Changed();
+  impl_->bytes = 0;
+  Changed(Change{});
 }
 
-void Store::Changed() {
-  if (impl_->listener) impl_->listener();
+void Store::Changed(const Change& change) {
+  if (impl_->listener) impl_->listener(change);
 }
 
 }  // namespace devsim::server::registry
