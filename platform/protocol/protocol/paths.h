@@ -15,6 +15,8 @@ inline std::string Journal(const std::string& root) { return StateDir(root) + "/
 // first line, so they keep their meaning across rotations.
 inline std::string RotatedJournal(const std::string& journal) { return journal + ".1"; }
 inline std::string JournalStart(const std::string& journal) { return journal + ".start"; }
+// The virtual clock's device time (protocol/clock_layout.h).
+inline std::string Clock(const std::string& root) { return StateDir(root) + "/clock"; }
 inline std::string ServerPid(const std::string& root) { return StateDir(root) + "/server.pid"; }
 // The pid of a server still loading the device's state; gone once it listens.
 inline std::string ServerLoading(const std::string& root) { return StateDir(root) + "/server.loading"; }

@@ -12,6 +12,7 @@
 #include "base/utf.h"
 #include "protocol/paths.h"
 #include "registry/durable_file.h"
+#include "registry/key_path.h"
 #include "registry/registry_file.h"
 #include "registry/store.h"
 
@@ -56,6 +57,7 @@ RegistryArea::RegistryArea(Server& server) : server_(server) {
   server_.On(this, &RegistryArea::OnQueryValue);
   server_.On(this, &RegistryArea::OnSetValue);
   server_.On(this, &RegistryArea::OnDeleteValue);
+  server_.On(this, &RegistryArea::OnDeleteKey);
   server_.On(this, &RegistryArea::OnListValues);
 }
 
@@ -181,6 +183,16 @@ void RegistryArea::OnDeleteValue(Call<protocol::RegDeleteValue>& call) {
   if (!ValidKey(call, r.root, r.path)) return;
   if (!store_.Delete(r.root, r.path, r.name)) return call.Refuse(ERROR_FILE_NOT_FOUND);
   server_.journal().Write(kSource, "deleted " + KeyName(r.root, r.path) + " \"" + ce::ToUtf8(r.name) + "\"");
+  call.Reply();
+}
+
+void RegistryArea::OnDeleteKey(Call<protocol::ToolRegDeleteKey>& call) {
+  const protocol::ToolRegDeleteKey& r = call.request();
+  if (!ValidKey(call, r.root, r.path)) return;
+  auto parts = SplitKeyPath(r.path);
+  if (parts->empty()) return call.Refuse(ERROR_INVALID_PARAMETER);
+  if (!store_.DeleteKey(r.root, r.path)) return call.Refuse(ERROR_FILE_NOT_FOUND);
+  server_.journal().Write(kSource, "deleted " + KeyName(r.root, r.path));
   call.Reply();
 }
 

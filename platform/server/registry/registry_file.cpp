@@ -211,16 +211,21 @@ std::string CrcText(std::string_view bytes) {
   return text;
 }
 
-// A deleted value's line into the store; FALSE when it cannot be read.
+// A deleted value's or key's line into the store; FALSE when it cannot be read.
 bool ApplyDelete(std::string_view line, Store* store) {
   std::vector<std::string_view> fields = SplitTabs(line);
-  if (fields.size() != 3 || fields[0] != "-") return false;
+  if (fields.size() < 2 || fields.size() > 3 || fields[0] != "-") return false;
   std::string_view path = fields[1];
   size_t cut = path.find('\\');
   auto root = ParseRoot(path.substr(0, cut));
   std::optional<std::u16string> key = cut == std::string_view::npos ? u"" : DecodeText(path.substr(cut + 1));
+  if (!root || !key || !Store::ValidKey(*root, *key)) return false;
+  if (fields.size() == 2) {
+    store->DeleteKey(*root, *key);
+    return true;
+  }
   std::optional<std::u16string> name = DecodeText(fields[2]);
-  if (!root || !key || !name || !Store::ValidKey(*root, *key)) return false;
+  if (!name) return false;
   store->Delete(*root, *key, *name);
   return true;
 }
@@ -265,6 +270,7 @@ std::string LogRecord(const Change& change) {
     case Change::Kind::kKey: line = KeyText(change.root, change.path); break;
     case Change::Kind::kSet: line = ValueLine(KeyText(change.root, change.path), change.name, *change.value); break;
     case Change::Kind::kDelete: line = "-\t" + KeyText(change.root, change.path) + "\t" + EncodeText(change.name); break;
+    case Change::Kind::kDeleteKey: line = "-\t" + KeyText(change.root, change.path); break;
     case Change::Kind::kEverything: return {};
   }
   return line + "\t" + CrcText(line) + "\n";

@@ -33,6 +33,7 @@ int ParseSeed(std::string_view text, Store* store);
 //   ROOT\key\path                              a key made with its parents
 //   ROOT\key\path<TAB>Name<TAB>TYPE<TAB>HEX     a value set
 //   -<TAB>ROOT\key\path<TAB>Name                a value deleted
+//   -<TAB>ROOT\key\path                          a key deleted with all below it
 
 // The ID of registry.dat text, "" when it has no end line.
 std::string SnapshotId(std::string_view data_text);

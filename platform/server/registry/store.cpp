@@ -39,6 +39,15 @@ struct Store::Impl {
       value_index.emplace(FoldedName(name), values.size());
       values.push_back(NamedValue{std::u16string(name), std::move(value)});
     }
+    void RemoveChild(const Key* child) {
+      child_index.erase(FoldedName(child->name));
+      for (auto it = children.begin(); it != children.end(); ++it) {
+        if (it->get() == child) {
+          children.erase(it);
+          return;
+        }
+      }
+    }
     bool RemoveValue(std::u16string_view name) {
       auto it = value_index.find(FoldedName(name));
       if (it == value_index.end()) return false;
@@ -96,6 +105,14 @@ struct Store::Impl {
       key = next;
     }
     return key;
+  }
+
+  // What a key and everything below it count against the limit.
+  static std::size_t BytesOf(const Key& key) {
+    std::size_t bytes = 2 * key.name.size();
+    for (const NamedValue& v : key.values) bytes += 2 * v.name.size() + v.value.data.size();
+    for (const auto& child : key.children) bytes += BytesOf(*child);
+    return bytes;
   }
 
   static void Visit(const Key& key, const std::u16string& path,
@@ -192,6 +209,21 @@ bool Store::Delete(std::uint32_t root, std::u16string_view path, std::u16string_
   impl_->bytes -= 2 * old->name.size() + old->value.data.size();
   key->RemoveValue(name);
   Changed(Change{Change::Kind::kDelete, root, path, name, nullptr});
+  return true;
+}
+
+bool Store::DeleteKey(std::uint32_t root, std::u16string_view path) {
+  auto parts = SplitKeyPath(path);
+  if (!parts || parts->empty()) return false;
+  std::u16string_view leaf = parts->back();
+  Impl::Key* parent = impl_->RootKey(root);
+  for (std::size_t i = 0; parent && i + 1 < parts->size(); ++i) parent = parent->Child((*parts)[i]);
+  if (!parent) return false;
+  Impl::Key* key = parent->Child(leaf);
+  if (!key) return false;
+  impl_->bytes -= Impl::BytesOf(*key);
+  parent->RemoveChild(key);
+  Changed(Change{Change::Kind::kDeleteKey, root, path, {}, nullptr});
   return true;
 }
 

@@ -42,9 +42,9 @@ struct NamedValue {
 constexpr std::size_t kMaxTotalBytes = 64 * 1024 * 1024;
 
 // One change, as the listener hears of it: a key made (with its parents), a value set or
-// deleted, or everything replaced (Clear).
+// deleted, a key deleted with all below it, or everything replaced (Clear).
 struct Change {
-  enum class Kind { kKey, kSet, kDelete, kEverything };
+  enum class Kind { kKey, kSet, kDelete, kDeleteKey, kEverything };
   Kind kind = Kind::kEverything;
   std::uint32_t root = 0;
   std::u16string_view path;
@@ -84,6 +84,8 @@ class Store {
   std::size_t Bytes() const;
   // FALSE when the key or the value is missing.
   bool Delete(std::uint32_t root, std::u16string_view path, std::u16string_view name);
+  // The key with its values and every key below it; FALSE when it is missing or a root.
+  bool DeleteKey(std::uint32_t root, std::u16string_view path);
   // The values of a key in the order they were first set; nothing when the key is missing.
   std::optional<std::vector<NamedValue>> Values(std::uint32_t root, std::u16string_view path) const;
 

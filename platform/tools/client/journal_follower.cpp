@@ -79,6 +79,15 @@ void JournalFollower::WatchJournal() {
 bool JournalFollower::ReadLines(int fd, std::uint64_t file_start, const std::function<bool(const std::string&)>& line) {
   char buf[65536];
   bool found = false;
+  if (!started_) {
+    started_ = true;
+    // Starting inside a line, the reading begins with the next one: a partial line is no line.
+    char before = '\n';
+    if (offset_ > file_start && pread(fd, &before, 1, static_cast<off_t>(offset_ - file_start - 1)) == 1 &&
+        before != '\n') {
+      skip_partial_ = true;
+    }
+  }
   while (!found) {
     ssize_t n = pread(fd, buf, sizeof(buf), static_cast<off_t>(offset_ - file_start));
     if (n < 0 && errno == EINTR) continue;
@@ -90,6 +99,10 @@ bool JournalFollower::ReadLines(int fd, std::uint64_t file_start, const std::fun
       start = i + 1;
       std::string complete;
       complete.swap(partial_);
+      if (skip_partial_) {
+        skip_partial_ = false;
+        continue;
+      }
       if (!line(complete)) {
         found = true;
         break;
@@ -113,6 +126,7 @@ bool JournalFollower::ReadAvailable(const std::function<bool(const std::string&)
     // A new journal (the file was started again): read it from its start.
     offset_ = current.start;
     partial_.clear();
+    skip_partial_ = false;
   }
   bool found = false;
   if (offset_ < current.start) {
@@ -123,6 +137,7 @@ bool JournalFollower::ReadAvailable(const std::function<bool(const std::string&)
       if (offset_ < rotated_start) {
         offset_ = rotated_start;
         partial_.clear();
+        skip_partial_ = false;
       }
       found = ReadLines(rotated, rotated_start, line);
     }
@@ -131,6 +146,7 @@ bool JournalFollower::ReadAvailable(const std::function<bool(const std::string&)
       // A line never spans two files.
       offset_ = current.start;
       partial_.clear();
+      skip_partial_ = false;
     }
   }
   if (!found) found = ReadLines(current.fd, current.start, line);

@@ -2,7 +2,6 @@
 //   shell_poke [--to CLASS] MESSAGE WPARAM [LPARAM]   posts the message (numbers decimal or
 //                                                   0x hexadecimal; CLASS defaults to "slave")
 //   shell_poke --show CLASS                           shows that window
-//   shell_poke --sleep MS                             ends after MS ms of the device clock
 // Exits 0 when done, 1 when no such window exists, 2 for a bad command line.
 #include <ce/ce.h>
 
@@ -26,10 +25,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
   const WCHAR* at = commandLine;
   std::u16string word = NextWord(&at);
   std::u16string target = u"slave";
-  if (word == u"--sleep") {
-    Sleep(wcstoul(NextWord(&at).c_str(), nullptr, 10));
-    return 0;
-  }
   if (word == u"--show") {
     HWND window = FindWindowW(NextWord(&at).c_str(), nullptr);
     if (window == nullptr) return 1;
@@ -49,7 +44,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
     word = NextWord(&at);
   }
   if (count < 2) {
-    OutputDebugStringW(u"shell_poke: usage: [--to CLASS] MESSAGE WPARAM [LPARAM] | --show CLASS | --sleep MS\r\n");
+    OutputDebugStringW(u"shell_poke: usage: [--to CLASS] MESSAGE WPARAM [LPARAM] | --show CLASS\r\n");
     return 2;
   }
   HWND window = FindWindowW(target.c_str(), nullptr);

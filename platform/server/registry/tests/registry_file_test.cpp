@@ -140,6 +140,8 @@ LoggedChanges MakeChanges() {
   store.Delete(kCurrentUser, u"RoRirovove\\NaviReg", u"NAVIPATH");
   store.Set(kCurrentUser, u"Keys\\" + lone, lone + u"-\t", Value{0, {1, 2}});
   store.Set(kCurrentUser, u"RoRirovove\\NaviReg", u"", Value{7, {0xFF}});
+  store.DeleteKey(kLocalMachine, u"new\\DEEP");
+  store.Set(kLocalMachine, u"New\\Deep\\Again", u"v", Value{4, {1, 0, 0, 0}});
   return out;
 }
 

@@ -86,7 +86,7 @@ TEST(RegistryStore, DeletesOnlyWhatIsThereAndTellsListenersOfEveryChange) {
   Store store;
   std::vector<std::string> changes;
   store.SetChangeListener([&](const Change& c) {
-    static const char* const kinds[] = {"key", "set", "delete", "everything"};
+    static const char* const kinds[] = {"key", "set", "delete", "key deleted", "everything"};
     std::string line = kinds[static_cast<int>(c.kind)] + std::string(" ") + std::string(c.path.begin(), c.path.end());
     if (!c.name.empty()) line += " " + std::string(c.name.begin(), c.name.end());
     if (c.value) line += " " + std::to_string(c.value->data.size());
@@ -99,10 +99,28 @@ TEST(RegistryStore, DeletesOnlyWhatIsThereAndTellsListenersOfEveryChange) {
   EXPECT_TRUE(store.Delete(kCurrentUser, u"controlpanel\\volume", u"MUTE"));
   EXPECT_FALSE(store.CreateKey(kCurrentUser, u"ControlPanel"));  // exists: no change
   EXPECT_TRUE(store.CreateKey(kCurrentUser, u"ControlPanel\\New"));
+  auto values = store.Values(kCurrentUser, u"ControlPanel\\Volume");
+  ASSERT_TRUE(values);
+  ASSERT_EQ(values->size(), 1u);
+  EXPECT_EQ((*values)[0].name, u"Key");
+
+  // A key goes with everything below it; its parent stays, a root cannot go.
+  store.Set(kCurrentUser, u"ControlPanel\\Volume\\Deep", u"x", Dword(1));
+  EXPECT_FALSE(store.DeleteKey(kCurrentUser, u""));
+  EXPECT_FALSE(store.DeleteKey(kCurrentUser, u"ControlPanel\\Nothing"));
+  EXPECT_FALSE(store.DeleteKey(kLocalMachine, u"ControlPanel"));
+  EXPECT_TRUE(store.DeleteKey(kCurrentUser, u"\\controlpanel\\VOLUME"));
+  EXPECT_FALSE(store.KeyExists(kCurrentUser, u"ControlPanel\\Volume\\Deep"));
+  EXPECT_FALSE(store.KeyExists(kCurrentUser, u"ControlPanel\\Volume"));
+  EXPECT_TRUE(store.KeyExists(kCurrentUser, u"ControlPanel"));
+  // A key made again after its deletion is new and empty.
+  EXPECT_TRUE(store.CreateKey(kCurrentUser, u"ControlPanel\\Volume"));
+  EXPECT_EQ(store.Values(kCurrentUser, u"ControlPanel\\Volume")->size(), 0u);
   store.Clear();
   const std::vector<std::string> expected = {
       "set ControlPanel\\Volume Mute 4", "set ControlPanel\\Volume Key 4", "delete controlpanel\\volume MUTE",
-      "key ControlPanel\\New", "everything ",
+      "key ControlPanel\\New", "set ControlPanel\\Volume\\Deep x 4", "key deleted \\controlpanel\\VOLUME",
+      "key ControlPanel\\Volume", "everything ",
   };
   EXPECT_EQ(changes, expected);
 }
@@ -141,6 +159,10 @@ TEST(RegistryStore, TheLimitCountsNamesAndDataAndRefusesOnlyGrowthBeyondIt) {
   EXPECT_TRUE(store.Delete(kCurrentUser, u"ab\\c", u"W"));
   EXPECT_EQ(store.Bytes(), 50u);
   EXPECT_TRUE(store.Fits(kCurrentUser, u"ab\\d"));
+  // A key deleted gives back its names and everything below it.
+  store.Set(kLocalMachine, u"kept", u"", Value{3, {1}});
+  EXPECT_TRUE(store.DeleteKey(kCurrentUser, u"AB"));
+  EXPECT_EQ(store.Bytes(), 2u * 4 + 1);
   store.Clear();
   EXPECT_EQ(store.Bytes(), 0u);
 }
