@@ -20,7 +20,8 @@ namespace {
 int OpenRetrying(const char* path, int flags) {
   int fd;
   do {
-    fd = open(path, flags, 0666);
+    // The path was resolved without links; a link put there since is not followed either.
+    fd = open(path, flags | O_NOFOLLOW, 0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
