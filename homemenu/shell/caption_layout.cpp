@@ -4,9 +4,12 @@
 #include "shell/cell_table.h"
 #include "shell/page_table.h"
 
+#include <shared/rect_math.h>
+
 RECT CellCaptionRect(int cell) {
   const RECT& r = CellTable[cell].rect;
-  RECT caption{r.left - 20, r.top + 65, r.right + 20, r.bottom + 65};
+  RECT caption{ClampedOffset(r.left, -20), ClampedOffset(r.top, 65), ClampedOffset(r.right, 20),
+               ClampedOffset(r.bottom, 65)};
   if (cell == 3 || cell == 11) {
     caption.left = -20;
     caption.top = -20;

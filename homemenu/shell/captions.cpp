@@ -7,6 +7,8 @@
 #include "shell/page_table.h"
 #include "shell/shell_state.h"
 
+#include <shared/rect_math.h>
+
 namespace {
 
 // A font is made for every caption and deleted right after it.
@@ -46,13 +48,13 @@ void DrawCaptions(int first, int last, Target target) {
 void DrawCaptionToWindow(HWND window, int left, int top, int right, int bottom, const WCHAR* text,
                          COLORREF colour, BYTE charset) {
   HDC dc = GetDC(window);
-  DrawInFont(dc, RECT{left, top + CAPTION_TOP_OFFSET, right, bottom}, text, colour, charset);
+  DrawInFont(dc, RECT{left, ClampedOffset(top, CAPTION_TOP_OFFSET), right, bottom}, text, colour, charset);
   ReleaseDC(window, dc);
 }
 
 void DrawCaptionToDc(HDC dc, int left, int top, int right, int bottom, const WCHAR* text, COLORREF colour,
                      BYTE charset) {
-  DrawInFont(dc, RECT{left, top + CAPTION_TOP_OFFSET, right, bottom}, text, colour, charset);
+  DrawInFont(dc, RECT{left, ClampedOffset(top, CAPTION_TOP_OFFSET), right, bottom}, text, colour, charset);
 }
 
 void DrawTextCentered(HDC dc, int left, int top, int right, int bottom, const WCHAR* text, COLORREF colour,

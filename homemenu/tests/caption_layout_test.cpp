@@ -31,6 +31,13 @@ TEST_F(CaptionLayoutTest, AssistantAndDisplayCaptionsLieAboveTheWindow) {
   }
 }
 
+TEST_F(CaptionLayoutTest, ExtremeSkinRectanglesAreHeldToTheLongRange) {
+  CellTable[0].rect = RECT{INT32_MIN, INT32_MAX - 10, INT32_MAX, INT32_MAX};
+  ExpectRect(CellCaptionRect(0), INT32_MIN, INT32_MAX, INT32_MAX, INT32_MAX);
+  CellTable[0].rect = RECT{INT32_MIN + 5, INT32_MIN, INT32_MAX - 5, INT32_MIN + 1};
+  ExpectRect(CellCaptionRect(0), INT32_MIN, INT32_MIN + 65, INT32_MAX, INT32_MIN + 66);
+}
+
 TEST_F(CaptionLayoutTest, LanguagePicksColumnAndCharacterSet) {
   struct Case {
     int language;

@@ -334,5 +334,14 @@ TEST_F(BlitRectTest, AnEmptyRectangleCopiesNothing) {
   for (int x = 45; x < 95; x += 5) EXPECT_EQ(GetPixel(dc, x, 60), RGB(0, 200, 0)) << x;
 }
 
+TEST_F(BlitRectTest, ARectangleWiderThanAnIntCopiesWhatIsOnTheScreen) {
+  BlitRect(dc, picture, -10, 0, INT32_MAX, 40);
+  BlitRect(dc, picture, 0, -10, 40, INT32_MAX);
+  EXPECT_EQ(GetPixel(dc, 799, 39), RGB(799 % 256, 0, 39));
+  EXPECT_EQ(GetPixel(dc, 39, 479), RGB(39, 0, 479 % 256));
+  EXPECT_EQ(GetPixel(dc, 799, 40), RGB(0, 200, 0));
+  EXPECT_EQ(GetPixel(dc, 40, 479), RGB(0, 200, 0));
+}
+
 }  // namespace
 }  // namespace shared::testing

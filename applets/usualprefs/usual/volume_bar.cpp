@@ -1,6 +1,7 @@
 #include "usual/volume_bar.h"
 
-#include <algorithm>
+#include <shared/rect_math.h>
+
 #include <cstdint>
 
 #include "usual/usual_state.h"
@@ -9,7 +10,7 @@
 VolumeBarParts SplitVolumeBar(const RECT& bar, DWORD level) {
   const std::int64_t step = (std::int64_t{bar.right} - bar.left) / 9;
   const std::int64_t edge = bar.left + step * static_cast<std::int64_t>(level);
-  const LONG split = static_cast<LONG>(std::clamp<std::int64_t>(edge, INT32_MIN, INT32_MAX));
+  const LONG split = ClampedLong(edge);
   return VolumeBarParts{{bar.left, bar.top, split, bar.bottom}, {split, bar.top, bar.right, bar.bottom}};
 }
 

@@ -2,23 +2,17 @@
 
 #include <ce/window.h>
 #include <shared/picture.h>
-
-#include <algorithm>
-#include <cstdint>
+#include <shared/rect_math.h>
 
 namespace {
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 480;
 
-int Span(LONG from, LONG to) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{to} - from, INT32_MIN, INT32_MAX));
-}
-
 }  // namespace
 
-int RectWidth(const RECT& rect) { return Span(rect.left, rect.right); }
-int RectHeight(const RECT& rect) { return Span(rect.top, rect.bottom); }
+int RectWidth(const RECT& rect) { return ClampedSpan(rect.left, rect.right); }
+int RectHeight(const RECT& rect) { return ClampedSpan(rect.top, rect.bottom); }
 
 void BlitSkinRect(HDC dc, HBITMAP picture, const RECT& rect) {
   BlitRect(dc, picture, rect.left, rect.top, rect.right, rect.bottom);

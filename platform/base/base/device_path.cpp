@@ -38,15 +38,17 @@ bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
 struct Entry {
   bool exists = false;
   bool is_dir = false;
+  bool is_link = false;  // a host symlink, which the device never follows
   std::string name;
 };
 
 Entry Stat(const std::string& folder, const std::string& name) {
   struct stat st {};
   Entry e;
-  if (stat((folder + "/" + name).c_str(), &st) == 0) {
+  if (lstat((folder + "/" + name).c_str(), &st) == 0) {
     e.exists = true;
     e.is_dir = S_ISDIR(st.st_mode);
+    e.is_link = S_ISLNK(st.st_mode);
     e.name = name;
   }
   return e;
@@ -112,6 +114,7 @@ DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool 
   }
   for (size_t i = 0; i + 1 < parts.size(); ++i) {
     Entry e = Lookup(folder, parts[i]);
+    if (e.is_link) return ERROR_ACCESS_DENIED;
     if (!e.exists || !e.is_dir) return ERROR_PATH_NOT_FOUND;
     folder += "/" + e.name;
   }
@@ -126,6 +129,7 @@ DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool 
     return ERROR_SUCCESS;
   }
   Entry leaf = Lookup(folder, parts.back());
+  if (leaf.is_link) return ERROR_ACCESS_DENIED;
   out->exists = leaf.exists;
   out->is_dir = leaf.is_dir;
   out->path = folder + "/" + (leaf.exists ? leaf.name : ToUtf8(out->leaf));

@@ -24,7 +24,8 @@ struct HostPath {
 // With `wildcard_leaf`, the last component may hold * and ?, and is not looked up.
 // Returns 0, or the error: ERROR_PATH_NOT_FOUND (no root, a missing folder on the way),
 // ERROR_INVALID_NAME (a ".." component, a character no name may hold), ERROR_ACCESS_DENIED
-// (the simulator's own folder).
+// (the simulator's own folder, or a host symlink anywhere on the way, the last component
+// included: links are never followed, so no device path reaches outside the root).
 DWORD Resolve(const WCHAR* device_path, HostPath* out, bool wildcard_leaf = false);
 // The same below a given device root (the server resolves for the device it serves).
 DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool wildcard_leaf = false);

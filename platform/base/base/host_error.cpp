@@ -11,8 +11,8 @@ DWORD ErrorFromErrno(int host_errno) {
     case ENOENT:
       return ERROR_FILE_NOT_FOUND;
     case ENOTDIR:
-    case ELOOP:
       return ERROR_PATH_NOT_FOUND;
+    case ELOOP:  // a host symlink met where links are not followed
     case EACCES:
     case EPERM:
     case EROFS:

@@ -25,6 +25,8 @@
 //
 //   [serial]
 //   write = fail            ; WriteFile on a port fails with ERROR_GEN_FAILURE
+//   keep = 1048576          ; bytes each port keeps, the last ones written (default 1 MB);
+//                           ;   older ones are dropped and the journal says so
 //
 //   [storage]
 //   fail = dismount, format ; these storage calls fail with ERROR_GEN_FAILURE: any of
@@ -44,6 +46,10 @@
 //
 //   [power]
 //   suspend = fail          ; SetSystemPowerState's suspend fails with ERROR_GEN_FAILURE
+//
+//   [journal]
+//   rotate = 16777216       ; journal.log is rotated to journal.log.1 at this size (default
+//                           ;   16 MB), so the journal takes at most twice it on disk
 //
 // Other areas keep their own sections here (e.g. the modules a program cannot load).
 #pragma once

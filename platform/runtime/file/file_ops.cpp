@@ -20,7 +20,7 @@
 namespace {
 
 bool OpenAnywhere(const std::string& host_path) {
-  int fd = open(host_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  int fd = open(host_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
   if (fd < 0) return false;
   bool open_elsewhere = ce::file::OpenElsewhere(fd);
   close(fd);

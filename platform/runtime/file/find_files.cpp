@@ -63,7 +63,8 @@ bool MakeEntry(const ce::file::HostPath& folder, const ce::file::AttributeTable&
                const std::u16string& name, WIN32_FIND_DATAW* out) {
   struct stat st {};
   const std::string path = folder.folder + "/" + host_name;
-  if (name.size() >= MAX_PATH || stat(path.c_str(), &st) != 0) return false;
+  // A host symlink is no entry of the device: no path to it resolves.
+  if (name.size() >= MAX_PATH || lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return false;
   *out = WIN32_FIND_DATAW{};
   out->dwFileAttributes =
       ce::file::AttributesOf(attributes, ce::file::AttributeKey(folder.root, path), S_ISDIR(st.st_mode));

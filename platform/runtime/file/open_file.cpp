@@ -22,7 +22,8 @@ namespace {
 int OpenRetrying(const char* path, int flags, mode_t mode) {
   int fd;
   do {
-    fd = open(path, flags, mode);
+    // The path was resolved without links; a link put there since is not followed either.
+    fd = open(path, flags | O_NOFOLLOW, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }

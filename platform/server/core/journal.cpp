@@ -1,8 +1,13 @@
 #include "core/journal.h"
 
+#include <sys/stat.h>
+
 #include <cinttypes>
+#include <cstdio>
 
 #include "base/device_clock.h"
+#include "protocol/journal_start.h"
+#include "protocol/paths.h"
 
 namespace devsim::server {
 
@@ -11,8 +16,30 @@ Journal::~Journal() {
 }
 
 bool Journal::Open(const std::string& path) {
+  path_ = path;
   file_ = std::fopen(path.c_str(), "a");
-  return file_ != nullptr;
+  if (!file_) return false;
+  struct stat st {};
+  size_ = fstat(fileno(file_), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+  return true;
+}
+
+void Journal::Rotate() {
+  std::fclose(file_);
+  file_ = nullptr;
+  const std::uint64_t start = devsim::JournalStartOf(path_) + size_;
+  // The start is written before the new file exists: a reader that finds the new file
+  // then always finds its start too.
+  std::rename(path_.c_str(), paths::RotatedJournal(path_).c_str());
+  const std::string start_file = paths::JournalStart(path_);
+  const std::string temp = start_file + ".tmp";
+  if (std::FILE* f = std::fopen(temp.c_str(), "w")) {
+    std::fprintf(f, "%" PRIu64 "\n", start);
+    std::fclose(f);
+    std::rename(temp.c_str(), start_file.c_str());
+  }
+  file_ = std::fopen(path_.c_str(), "a");
+  size_ = 0;
 }
 
 void Journal::Write(std::string_view source, std::string_view text) {
@@ -25,10 +52,12 @@ void Journal::Write(std::string_view source, std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
-    std::fprintf(file_, "%" PRIu64 " %.*s: %.*s\n", now, static_cast<int>(source.size()), source.data(),
-                 static_cast<int>(line.size()), line.data());
+    const int n = std::fprintf(file_, "%" PRIu64 " %.*s: %.*s\n", now, static_cast<int>(source.size()),
+                               source.data(), static_cast<int>(line.size()), line.data());
+    if (n > 0) size_ += static_cast<std::uint64_t>(n);
   }
   std::fflush(file_);
+  if (size_ >= rotation_bytes_) Rotate();
 }
 
 }  // namespace devsim::server

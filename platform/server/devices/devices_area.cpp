@@ -36,6 +36,8 @@ DevicesArea::DevicesArea(Server& server, registry::Store& registry, std::functio
       wave_out_(server, registry),
       power_(server.journal(), light_, server.root()),
       touch_(server, registry, std::move(hold_screen)) {
+  const long rotate = ServicesSettings::Load(server.root()).GetInt("journal", "rotate", 0);
+  server_.journal().SetRotationBytes(rotate > 0 ? static_cast<std::uint64_t>(rotate) : 0);
   server_.On(this, &DevicesArea::OnOpen);
   server_.On(this, &DevicesArea::OnClose);
   server_.On(this, &DevicesArea::OnIoControl);

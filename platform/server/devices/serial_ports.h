@@ -1,8 +1,11 @@
-// The serial ports "COM1:" to "COM9:": they take bytes written to them and keep them. The
-// device on the other end lies outside the simulation, so nothing ever comes back.
+// The serial ports "COM1:" to "COM9:": they take bytes written to them and keep the last ones
+// (services.ini [serial] keep, 1 MB by default), journaling what they drop. The device on the
+// other end lies outside the simulation, so nothing ever comes back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,14 +22,22 @@ class SerialPorts {
   static int PortOf(const std::string& upper_name);
 
   std::unique_ptr<DeviceHandle> Open(Journal& journal, int port, const std::string& root);
-  std::uint32_t Write(DeviceHandle& handle, int port, const std::vector<std::uint8_t>& data,
+  static constexpr std::size_t kDefaultKeep = 1 << 20;
+
+  // Takes the bytes, keeping the last `keep` of everything the port was given.
+  std::uint32_t Write(DeviceHandle& handle, int port, const std::vector<std::uint8_t>& data, std::size_t keep,
                       std::uint32_t* written);
 
-  // Every byte a port was given since boot.
-  const std::vector<std::uint8_t>& written(int port) const;
+  // The bytes a port keeps, oldest first.
+  std::vector<std::uint8_t> written(int port) const;
 
  private:
-  std::map<int, std::vector<std::uint8_t>> written_;
+  struct Port {
+    std::deque<std::uint8_t> kept;
+    std::uint64_t dropped = 0;         // since boot
+    std::uint64_t dropped_unsaid = 0;  // since the journal last said so
+  };
+  std::map<int, Port> ports_;
 };
 
 }  // namespace devsim::server::devices

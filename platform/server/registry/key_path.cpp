@@ -41,4 +41,10 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
+std::u16string FoldedName(std::u16string_view name) {
+  std::u16string folded(name);
+  for (char16_t& c : folded) c = Fold(c);
+  return folded;
+}
+
 }  // namespace devsim::server::registry

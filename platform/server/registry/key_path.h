@@ -16,4 +16,7 @@ std::optional<std::vector<std::u16string_view>> SplitKeyPath(std::u16string_view
 // letters fold; other characters compare as they are).
 bool SameName(std::u16string_view a, std::u16string_view b);
 
+// The name with those letters folded: two names are the same exactly when these are equal.
+std::u16string FoldedName(std::u16string_view name);
+
 }  // namespace devsim::server::registry

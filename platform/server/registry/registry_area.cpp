@@ -4,12 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "base/utf.h"
 #include "protocol/paths.h"
+#include "registry/durable_file.h"
 #include "registry/key_path.h"
 #include "registry/registry_file.h"
 #include "registry/store.h"
@@ -50,7 +52,7 @@ std::string DataText(const std::vector<std::uint8_t>& data) {
 
 RegistryArea::RegistryArea(Server& server) : server_(server) {
   Load();
-  store_.SetChangeListener([this] { Save(); });
+  store_.SetChangeListener([this](const Change& change) { Save(change); });
   server_.On(this, &RegistryArea::OnOpenKey);
   server_.On(this, &RegistryArea::OnQueryValue);
   server_.On(this, &RegistryArea::OnSetValue);
@@ -67,9 +69,21 @@ void RegistryArea::Load() {
   // The areas load before the server starts, which is what makes the folder otherwise.
   mkdir(paths::StateDir(server_.root()).c_str(), 0755);
   const std::string data_path = paths::Registry(server_.root());
+  std::string why;
   if (auto text = ReadWholeFile(data_path)) {
-    std::string why;
-    if (ParseData(*text, &store_, &why)) return;
+    if (ParseData(*text, &store_, &why)) {
+      snapshot_bytes_ = text->size();
+      const std::string snapshot = SnapshotId(*text);
+      LogReplay replay;
+      if (auto log = ReadWholeFile(paths::RegistryLog(server_.root()))) replay = ReplayLog(*log, snapshot, &store_);
+      if (replay.torn) NoteLater("registry.log: its last change was cut short or damaged and is left out");
+      // The changes found are folded into a new registry.dat; otherwise the file stays as it is.
+      bool ok = replay.applied > 0 || replay.torn
+                    ? Compact(&why)
+                    : log_.Start(paths::RegistryLog(server_.root()), LogHeader(snapshot), &why);
+      Report(ok, why);
+      return;
+    }
     std::string kept = data_path + ".damaged";
     std::rename(data_path.c_str(), kept.c_str());
     NoteLater("registry.dat is damaged (" + why + "); kept as registry.dat.damaged, starting again from the seed");
@@ -81,15 +95,42 @@ void RegistryArea::Load() {
   } else {
     NoteLater("registry started empty (no registry.seed)");
   }
-  Save();
+  Report(Compact(&why), why);
 }
 
-void RegistryArea::Save() {
+bool RegistryArea::Compact(std::string* why) {
+  const std::string text = SerializeData(store_);
+  if (!WriteFileAtomically(paths::Registry(server_.root()), text, why)) return false;
+  snapshot_bytes_ = text.size();
+  return log_.Start(paths::RegistryLog(server_.root()), LogHeader(SnapshotId(text)), why);
+}
+
+void RegistryArea::Save(const Change& change) {
+  constexpr std::uint64_t kLeastLogBytes = 1 << 20;
+  const std::string line = LogRecord(change);
   std::string why;
-  bool ok = WriteFileAtomically(paths::Registry(server_.root()), SerializeData(store_), &why);
+  bool ok = false;
+  if (!line.empty() && log_.open() && log_.bytes() + line.size() <= std::max(kLeastLogBytes, snapshot_bytes_)) {
+    ok = log_.Append(line, &why);
+  }
+  // A log that failed is closed, and everything is written anew instead.
+  if (!ok) ok = Compact(&why);
+  Report(ok, why);
+}
+
+void RegistryArea::Report(bool ok, const std::string& why) {
   // One line when saving starts failing and one when it works again, not one per change.
   if (ok != save_ok_) server_.journal().Write(kSource, ok ? "registry.dat saved again" : why);
   save_ok_ = ok;
+}
+
+bool RegistryArea::Fits(ServedCall& call, std::uint32_t root, const std::u16string& path,
+                        const std::u16string_view* name, const Value* value) {
+  if (store_.Fits(root, path, name, value)) return true;
+  server_.journal().Write(kSource, "full: " + KeyName(root, path) + " refused (the registry holds at most " +
+                                       std::to_string(kMaxTotalBytes >> 20) + " MB of names and data)");
+  call.Refuse(ERROR_NOT_ENOUGH_MEMORY);
+  return false;
 }
 
 bool RegistryArea::ValidKey(ServedCall& call, std::uint32_t root, const std::u16string& path) {
@@ -103,6 +144,7 @@ void RegistryArea::OnOpenKey(Call<protocol::RegOpenKey>& call) {
   if (!ValidKey(call, r.root, r.path)) return;
   std::uint32_t disposition = 2;  // REG_OPENED_EXISTING_KEY
   if (r.create) {
+    if (!Fits(call, r.root, r.path)) return;
     if (store_.CreateKey(r.root, r.path)) {
       disposition = 1;  // REG_CREATED_NEW_KEY
       server_.journal().Write(kSource, "created " + KeyName(r.root, r.path));
@@ -126,6 +168,8 @@ void RegistryArea::OnSetValue(Call<protocol::RegSetValue>& call) {
   if (!ValidKey(call, r.root, r.path)) return;
   Value value{r.value.type, r.value.data};
   if (!Store::ValidValue(r.name, value)) return call.Refuse(ERROR_INVALID_PARAMETER);
+  const std::u16string_view name = r.name;
+  if (!Fits(call, r.root, r.path, &name, &value)) return;
   std::string line = "set " + KeyName(r.root, r.path) + " \"" + ce::ToUtf8(r.name) + "\" type " +
                      std::to_string(value.type) + " " + std::to_string(value.data.size()) + " bytes " +
                      DataText(value.data);

@@ -1,12 +1,7 @@
 #include "registry/registry_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -15,7 +10,9 @@
 namespace devsim::server::registry {
 namespace {
 
-constexpr std::string_view kMagic = "devsim-registry 1";
+constexpr std::string_view kMagic = "devsim-registry 2";
+// Files written before lone surrogates were kept; they read the same way.
+constexpr std::string_view kMagicBefore = "devsim-registry 1";
 
 std::uint32_t Crc32(std::string_view bytes) {
   static const std::array<std::uint32_t, 256> table = [] {
@@ -53,19 +50,60 @@ int HexDigit(char c) {
   return -1;
 }
 
-std::optional<std::string> Unescape(std::string_view text) {
+bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// A name or key path as UTF-8 with the file's own characters escaped, and every lone surrogate
+// (which UTF-8 cannot hold) as %uXXXX, so the exact UTF-16 comes back.
+std::string EncodeText(std::u16string_view text) {
   std::string out;
+  std::size_t run = 0;
+  auto flush = [&](std::size_t end) { out += Escape(ce::ToUtf8(text.substr(run, end - run))); };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsSurrogate(text[i])) continue;
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      ++i;
+      continue;
+    }
+    flush(i);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%%u%04X", static_cast<unsigned>(text[i]));
+    out += buf;
+    run = i + 1;
+  }
+  flush(text.size());
+  return out;
+}
+
+std::optional<std::u16string> DecodeText(std::string_view text) {
+  std::u16string out;
+  std::string utf8;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') {
-      out += text[i];
+      utf8 += text[i];
+      continue;
+    }
+    if (i + 1 < text.size() && text[i + 1] == 'u') {
+      unsigned unit = 0;
+      for (size_t k = i + 2; k < i + 6; ++k) {
+        int d = k < text.size() ? HexDigit(text[k]) : -1;
+        if (d < 0) return std::nullopt;
+        unit = unit * 16 + static_cast<unsigned>(d);
+      }
+      out += ce::FromUtf8(utf8);
+      utf8.clear();
+      out += static_cast<char16_t>(unit);
+      i += 5;
       continue;
     }
     if (i + 2 >= text.size()) return std::nullopt;
     int hi = HexDigit(text[i + 1]), lo = HexDigit(text[i + 2]);
     if (hi < 0 || lo < 0) return std::nullopt;
-    out += static_cast<char>(hi * 16 + lo);
+    utf8 += static_cast<char>(hi * 16 + lo);
     i += 2;
   }
+  out += ce::FromUtf8(utf8);
   return out;
 }
 
@@ -135,23 +173,61 @@ bool ApplyLine(std::string_view line, bool escaped, Store* store) {
   bool key_alone = true;
   for (size_t i = 1; i < fields.size(); ++i) key_alone = key_alone && fields[i].empty();
   if (!key_alone && fields.size() != 4) return false;
-  std::optional<std::string> path_text = escaped ? Unescape(fields[0]) : std::string(fields[0]);
-  if (!path_text) return false;
-  std::string_view path = *path_text;
+  auto text = [&](std::string_view field) -> std::optional<std::u16string> {
+    return escaped ? DecodeText(field) : ce::FromUtf8(field);
+  };
+  std::string_view path = fields[0];
   size_t cut = path.find('\\');
   auto root = ParseRoot(path.substr(0, cut));
   if (!root) return false;
-  std::u16string key = cut == std::string_view::npos ? u"" : ce::FromUtf8(path.substr(cut + 1));
-  if (!Store::ValidKey(*root, key)) return false;
+  std::optional<std::u16string> key = cut == std::string_view::npos ? u"" : text(path.substr(cut + 1));
+  if (!key || !Store::ValidKey(*root, *key)) return false;
   if (key_alone) {
-    store->CreateKey(*root, key);
+    store->CreateKey(*root, *key);
     return true;
   }
-  std::optional<std::string> name = escaped ? Unescape(fields[1]) : std::string(fields[1]);
+  std::optional<std::u16string> name = text(fields[1]);
   auto type = ParseDecimal(fields[2]);
   auto data = FromHex(fields[3]);
   if (!name || !type || !data) return false;
-  return store->Set(*root, key, ce::FromUtf8(*name), Value{*type, std::move(*data)});
+  return store->Set(*root, *key, *name, Value{*type, std::move(*data)});
+}
+
+std::string KeyText(std::uint32_t root, std::u16string_view path) {
+  std::string key = root == kCurrentUser ? "HKCU" : "HKLM";
+  if (!path.empty()) key += "\\" + EncodeText(path);
+  return key;
+}
+
+std::string ValueLine(const std::string& key, std::u16string_view name, const Value& value) {
+  return key + "\t" + EncodeText(name) + "\t" + std::to_string(value.type) + "\t" + ToHex(value.data);
+}
+
+constexpr std::string_view kLogMagic = "devsim-registry-log 1";
+
+std::string CrcText(std::string_view bytes) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08x", Crc32(bytes));
+  return text;
+}
+
+// A deleted value's or key's line into the store; FALSE when it cannot be read.
+bool ApplyDelete(std::string_view line, Store* store) {
+  std::vector<std::string_view> fields = SplitTabs(line);
+  if (fields.size() < 2 || fields.size() > 3 || fields[0] != "-") return false;
+  std::string_view path = fields[1];
+  size_t cut = path.find('\\');
+  auto root = ParseRoot(path.substr(0, cut));
+  std::optional<std::u16string> key = cut == std::string_view::npos ? u"" : DecodeText(path.substr(cut + 1));
+  if (!root || !key || !Store::ValidKey(*root, *key)) return false;
+  if (fields.size() == 2) {
+    store->DeleteKey(*root, *key);
+    return true;
+  }
+  std::optional<std::u16string> name = DecodeText(fields[2]);
+  if (!name) return false;
+  store->Delete(*root, *key, *name);
+  return true;
 }
 
 }  // namespace
@@ -159,15 +235,13 @@ bool ApplyLine(std::string_view line, bool escaped, Store* store) {
 std::string SerializeData(const Store& store) {
   std::string text = std::string(kMagic) + "\n";
   std::size_t lines = 1;
-  for (auto [root, prefix] : {std::pair{kCurrentUser, "HKCU"}, std::pair{kLocalMachine, "HKLM"}}) {
+  for (std::uint32_t root : {kCurrentUser, kLocalMachine}) {
     store.ForEachKey(root, [&](const std::u16string& path, const std::vector<NamedValue>& values) {
-      std::string key = prefix;
-      if (!path.empty()) key += "\\" + Escape(ce::ToUtf8(path));
+      const std::string key = KeyText(root, path);
       text += key + "\n";
       ++lines;
       for (const NamedValue& v : values) {
-        text += key + "\t" + Escape(ce::ToUtf8(v.name)) + "\t" + std::to_string(v.value.type) + "\t" +
-                ToHex(v.value.data) + "\n";
+        text += ValueLine(key, v.name, v.value) + "\n";
         ++lines;
       }
     });
@@ -175,6 +249,57 @@ std::string SerializeData(const Store& store) {
   char trailer[64];
   std::snprintf(trailer, sizeof trailer, "end\t%zu\t%08x\n", lines, Crc32(text));
   return text + trailer;
+}
+
+std::string SnapshotId(std::string_view data_text) {
+  if (data_text.size() < 2 || data_text.back() != '\n') return {};
+  size_t at = data_text.rfind('\n', data_text.size() - 2);
+  if (at == std::string_view::npos) return {};
+  std::vector<std::string_view> trailer = SplitTabs(data_text.substr(at + 1, data_text.size() - at - 2));
+  if (trailer.size() != 3 || trailer[0] != "end") return {};
+  return std::string(trailer[2]);
+}
+
+std::string LogHeader(std::string_view snapshot_id) {
+  return std::string(kLogMagic) + "\t" + std::string(snapshot_id) + "\n";
+}
+
+std::string LogRecord(const Change& change) {
+  std::string line;
+  switch (change.kind) {
+    case Change::Kind::kKey: line = KeyText(change.root, change.path); break;
+    case Change::Kind::kSet: line = ValueLine(KeyText(change.root, change.path), change.name, *change.value); break;
+    case Change::Kind::kDelete: line = "-\t" + KeyText(change.root, change.path) + "\t" + EncodeText(change.name); break;
+    case Change::Kind::kDeleteKey: line = "-\t" + KeyText(change.root, change.path); break;
+    case Change::Kind::kEverything: return {};
+  }
+  return line + "\t" + CrcText(line) + "\n";
+}
+
+LogReplay ReplayLog(std::string_view text, std::string_view snapshot_id, Store* store) {
+  LogReplay replay;
+  const std::string header = LogHeader(snapshot_id);
+  if (snapshot_id.empty() || text.substr(0, header.size()) != header) return replay;
+  replay.follows = true;
+  text.remove_prefix(header.size());
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    size_t tab = line.rfind('\t');
+    bool good = end != std::string_view::npos && tab != std::string_view::npos &&
+                line.substr(tab + 1) == CrcText(line.substr(0, tab));
+    if (good) {
+      std::string_view record = line.substr(0, tab);
+      good = record.substr(0, 2) == "-\t" ? ApplyDelete(record, store) : ApplyLine(record, true, store);
+    }
+    if (!good) {
+      replay.torn = true;
+      return replay;
+    }
+    ++replay.applied;
+    text.remove_prefix(end + 1);
+  }
+  return replay;
 }
 
 bool ParseData(std::string_view text, Store* store, std::string* why) {
@@ -189,9 +314,7 @@ bool ParseData(std::string_view text, Store* store, std::string* why) {
   std::string_view body = text.substr(0, trailer_at + 1);
   std::vector<std::string_view> trailer = SplitTabs(text.substr(trailer_at + 1, text.size() - trailer_at - 2));
   if (trailer.size() != 3 || trailer[0] != "end") return fail("it has no end line");
-  char crc_text[16];
-  std::snprintf(crc_text, sizeof crc_text, "%08x", Crc32(body));
-  if (trailer[2] != crc_text) return fail("its checksum does not match");
+  if (trailer[2] != CrcText(body)) return fail("its checksum does not match");
   std::vector<std::string_view> lines;
   for (std::string_view rest = body; !rest.empty();) {
     size_t cut = rest.find('\n');
@@ -199,7 +322,7 @@ bool ParseData(std::string_view text, Store* store, std::string* why) {
     rest.remove_prefix(cut + 1);
   }
   if (std::to_string(lines.size()) != trailer[1]) return fail("its line count does not match");
-  if (lines.empty() || lines[0] != kMagic) return fail("it is not a registry file of this simulator");
+  if (lines.empty() || (lines[0] != kMagic && lines[0] != kMagicBefore)) return fail("it is not a registry file of this simulator");
   for (size_t i = 1; i < lines.size(); ++i) {
     if (!ApplyLine(lines[i], true, store)) return fail("line " + std::to_string(i + 1) + " cannot be read");
   }
@@ -218,33 +341,6 @@ int ParseSeed(std::string_view text, Store* store) {
     if (!ApplyLine(trimmed, false, store)) ++bad;
   }
   return bad;
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* why) {
-  std::string temp = path + ".tmp";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    *why = "cannot write " + temp + ": " + std::strerror(errno);
-    return false;
-  }
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      *why = "cannot write " + temp + ": " + std::strerror(errno);
-      close(fd);
-      unlink(temp.c_str());
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0) {
-    *why = "cannot replace " + path + ": " + std::strerror(errno);
-    unlink(temp.c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace devsim::server::registry

@@ -6,8 +6,11 @@
 // Value data is kept exactly as given, whatever its type says (a REG_SZ of 4 raw bytes stays
 // 4 raw bytes).
 //
-// Every change is saved to <root>/.devsim/registry.dat shortly after it is made (and when the
-// server stops), so the registry survives a restart of the device.
+// Every change is on disk before the request that made it is answered (see registry_area.h),
+// so the registry survives a restart of the device.
+//
+// The whole registry holds at most kMaxTotalBytes of names and data (two bytes a character of
+// every key and value name, and the data bytes); what would go beyond is refused.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +39,22 @@ struct NamedValue {
   Value value;
 };
 
+constexpr std::size_t kMaxTotalBytes = 64 * 1024 * 1024;
+
+// One change, as the listener hears of it: a key made (with its parents), a value set or
+// deleted, a key deleted with all below it, or everything replaced (Clear).
+struct Change {
+  enum class Kind { kKey, kSet, kDelete, kDeleteKey, kEverything };
+  Kind kind = Kind::kEverything;
+  std::uint32_t root = 0;
+  std::u16string_view path;
+  std::u16string_view name;
+  const Value* value = nullptr;  // kSet only
+};
+
 class Store {
  public:
-  Store();
+  explicit Store(std::size_t limit_bytes = kMaxTotalBytes);
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -59,6 +75,13 @@ class Store {
   // Stores the value, making the key when missing; FALSE (nothing stored) for an invalid root,
   // path, name or data.
   bool Set(std::uint32_t root, std::u16string_view path, std::u16string_view name, Value value);
+  // FALSE when making the key, or also setting the value (name given), would take the registry
+  // beyond its limit. What is already held is never refused again: replacing a value by one no
+  // larger always fits.
+  bool Fits(std::uint32_t root, std::u16string_view path, const std::u16string_view* name = nullptr,
+            const Value* value = nullptr) const;
+  // The names and data held, as the limit counts them.
+  std::size_t Bytes() const;
   // FALSE when the key or the value is missing.
   bool Delete(std::uint32_t root, std::u16string_view path, std::u16string_view name);
   // The key with its values and every key below it; FALSE when it is missing or a root.
@@ -71,14 +94,14 @@ class Store {
   void ForEachKey(std::uint32_t root,
                   const std::function<void(const std::u16string& path, const std::vector<NamedValue>& values)>& fn) const;
 
-  // Called after every change (the server uses it to schedule saving).
-  void SetChangeListener(std::function<void()> listener);
+  // Called after every change (the server uses it to save it).
+  void SetChangeListener(std::function<void(const Change&)> listener);
 
   void Clear();
 
  private:
   struct Impl;
-  void Changed();
+  void Changed(const Change& change);
   std::unique_ptr<Impl> impl_;
 };
 

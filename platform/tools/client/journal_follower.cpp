@@ -10,14 +10,53 @@
 #include <cerrno>
 #include <chrono>
 
+#include "protocol/journal_start.h"
 #include "protocol/paths.h"
 
 namespace devsim::client {
 
-std::uint64_t JournalSize(const std::string& root) {
+namespace {
+
+// The journal's current file, open, with where it starts in the whole journal.
+struct JournalFile {
+  int fd = -1;
+  std::uint64_t start = 0;
+};
+
+// Opens the current file and reads its start as one: a rotation in between is seen as a
+// changed start, and looked at again.
+bool OpenJournal(const std::string& path, JournalFile* file) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::uint64_t before = JournalStartOf(path);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::uint64_t after = JournalStartOf(path);
+    if (before == after) {
+      *file = JournalFile{fd, after};
+      return fd >= 0;
+    }
+    if (fd >= 0) close(fd);
+  }
+  return false;
+}
+
+std::uint64_t SizeOf(int fd) {
   struct stat st {};
-  if (stat(paths::Journal(root).c_str(), &st) != 0) return 0;
-  return static_cast<std::uint64_t>(st.st_size);
+  return fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+}
+
+bool SameFile(int a, int b) {
+  struct stat sa {}, sb {};
+  return fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+std::uint64_t JournalSize(const std::string& root) {
+  JournalFile file;
+  if (!OpenJournal(paths::Journal(root), &file)) return 0;
+  const std::uint64_t size = file.start + SizeOf(file.fd);
+  close(file.fd);
+  return size;
 }
 
 JournalFollower::JournalFollower(std::string root, std::uint64_t from)
@@ -32,29 +71,25 @@ JournalFollower::~JournalFollower() {
 
 void JournalFollower::WatchJournal() {
   if (inotify_ < 0 || watch_ >= 0) return;
-  watch_ = inotify_add_watch(inotify_, path_.c_str(), IN_MODIFY);
+  // The folder, not the file: a rotation puts a new file in its place.
+  const std::string folder = path_.substr(0, path_.rfind('/'));
+  watch_ = inotify_add_watch(inotify_, folder.c_str(), IN_MODIFY | IN_CREATE | IN_MOVED_TO);
 }
 
-bool JournalFollower::ReadAvailable(const std::function<bool(const std::string&)>& line) {
-  int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) < offset_) {
-    // A new journal (the file was started again): read it from its start.
-    offset_ = 0;
-    partial_.clear();
-    skip_partial_ = false;
-  }
+bool JournalFollower::ReadLines(int fd, std::uint64_t file_start, const std::function<bool(const std::string&)>& line) {
   char buf[65536];
   bool found = false;
   if (!started_) {
     started_ = true;
     // Starting inside a line, the reading begins with the next one: a partial line is no line.
     char before = '\n';
-    if (offset_ > 0 && pread(fd, &before, 1, static_cast<off_t>(offset_ - 1)) == 1 && before != '\n') skip_partial_ = true;
+    if (offset_ > file_start && pread(fd, &before, 1, static_cast<off_t>(offset_ - file_start - 1)) == 1 &&
+        before != '\n') {
+      skip_partial_ = true;
+    }
   }
   while (!found) {
-    ssize_t n = pread(fd, buf, sizeof(buf), static_cast<off_t>(offset_));
+    ssize_t n = pread(fd, buf, sizeof(buf), static_cast<off_t>(offset_ - file_start));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     std::size_t start = 0;
@@ -81,7 +116,41 @@ bool JournalFollower::ReadAvailable(const std::function<bool(const std::string&)
     }
   }
   // What stays in partial_ was counted already; only whole lines were handed over.
-  close(fd);
+  return found;
+}
+
+bool JournalFollower::ReadAvailable(const std::function<bool(const std::string&)>& line) {
+  JournalFile current;
+  if (!OpenJournal(path_, &current)) return false;
+  if (current.start + SizeOf(current.fd) < offset_) {
+    // A new journal (the file was started again): read it from its start.
+    offset_ = current.start;
+    partial_.clear();
+    skip_partial_ = false;
+  }
+  bool found = false;
+  if (offset_ < current.start) {
+    // Bytes rotated away: what the rotated file still holds of them, then on to the current one.
+    const int rotated = open(paths::RotatedJournal(path_).c_str(), O_RDONLY | O_CLOEXEC);
+    if (rotated >= 0 && !SameFile(rotated, current.fd) && SizeOf(rotated) <= current.start) {
+      const std::uint64_t rotated_start = current.start - SizeOf(rotated);
+      if (offset_ < rotated_start) {
+        offset_ = rotated_start;
+        partial_.clear();
+        skip_partial_ = false;
+      }
+      found = ReadLines(rotated, rotated_start, line);
+    }
+    if (rotated >= 0) close(rotated);
+    if (!found) {
+      // A line never spans two files.
+      offset_ = current.start;
+      partial_.clear();
+      skip_partial_ = false;
+    }
+  }
+  if (!found) found = ReadLines(current.fd, current.start, line);
+  close(current.fd);
   return found;
 }
 

@@ -1,4 +1,6 @@
-// Reads a device's journal (<root>/.devsim/journal.log) line by line while it grows.
+// Reads a device's journal (<root>/.devsim/journal.log) line by line while it grows. Offsets
+// count from the journal's first line ever, so they hold across the server's rotations of the
+// file (core/journal.h); lines rotated away twice are gone, and reading goes on after them.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,8 @@ class JournalFollower {
 
  private:
   void WatchJournal();
+  // Whole lines of one file, which starts at file_start of the journal, from offset_ on.
+  bool ReadLines(int fd, std::uint64_t file_start, const std::function<bool(const std::string&)>& line);
 
   std::string path_;
   std::uint64_t offset_;
@@ -36,7 +40,8 @@ class JournalFollower {
   int watch_ = -1;
 };
 
-// The journal's size now (0 when there is none yet): a starting point for a later wait.
+// The journal's size now, rotated bytes included (0 when there is none yet): a starting point
+// for a later wait.
 std::uint64_t JournalSize(const std::string& root);
 
 }  // namespace devsim::client

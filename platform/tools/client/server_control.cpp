@@ -141,6 +141,8 @@ bool StartServer(const BootOptions& options, pid_t* pid, std::string* error) {
   const std::string exec_failed = "devsim-server: cannot start " + binary + "\n";
   const pid_t parent = getpid();
 
+  // A marker left by a server that died while loading would make this one look busy.
+  unlink(paths::ServerLoading(options.root).c_str());
   // Between fork and exec only async-signal-safe calls: the caller may have threads.
   pid_t child = fork();
   if (child < 0) {
@@ -165,7 +167,9 @@ bool StartServer(const BootOptions& options, pid_t* pid, std::string* error) {
     _exit(127);
   }
 
-  const auto deadline = Clock::now() + std::chrono::milliseconds(options.timeout_ms);
+  const std::string loading = paths::ServerLoading(options.root);
+  bool told = false;
+  auto deadline = Clock::now() + std::chrono::milliseconds(options.timeout_ms);
   for (int pause_ms = 1;; pause_ms = pause_ms < 20 ? pause_ms * 2 : 20) {
     int status = 0;
     if (waitpid(child, &status, WNOHANG) == child) {
@@ -177,7 +181,15 @@ bool StartServer(const BootOptions& options, pid_t* pid, std::string* error) {
       if (pid) *pid = child;
       return true;
     }
-    if (MsLeft(deadline) == 0) break;
+    if (MsLeft(deadline) == 0) {
+      if (access(loading.c_str(), F_OK) != 0) break;
+      if (!told && options.on_still_loading) {
+        options.on_still_loading("devsim-server (pid " + std::to_string(child) +
+                                 ") is still loading the device's state; waiting for it");
+      }
+      told = true;
+      deadline = Clock::now() + std::chrono::milliseconds(options.timeout_ms);
+    }
     // The socket appears only once the server listens; there is nothing to be told of sooner.
     std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms));
   }

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,12 +26,15 @@ struct BootOptions {
   // device must not outlive a killed or crashed test. Strictly, the signal comes when the
   // thread that started the server ends, so start it from one that lasts.
   bool end_with_caller = false;
+  // Told once when the time is up but the server is still loading the device's state (a large
+  // registry): the boot then waits for the loading to end and gives the server timeout_ms more.
+  std::function<void(const std::string&)> on_still_loading;
 };
 
 // Starts devsim-server for the root in its own session, its output appended to
 // <root>/.devsim/server.log, and returns once it answers a ping. `pid` gets the server's pid
 // (a child of the caller). FALSE with a reason when it could not be started or did not come up
-// (the server is then killed).
+// (the server is then killed); a server still loading is never killed.
 bool StartServer(const BootOptions& options, pid_t* pid, std::string* error);
 
 // Asks the server to end the device's programs and itself, and waits up to timeout_ms for its

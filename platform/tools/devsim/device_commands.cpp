@@ -102,6 +102,10 @@ int Boot(Context& context) {
       options.root = root;
       options.server_binary = client::FindServerBinary();
       options.env = env;
+      options.on_still_loading = [](const std::string& note) {
+        std::printf("%s\n", note.c_str());
+        std::fflush(stdout);
+      };
       pid_t pid = 0;
       std::string error;
       if (!client::StartServer(options, &pid, &error)) {

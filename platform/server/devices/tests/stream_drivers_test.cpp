@@ -1,4 +1,5 @@
 // The stream drivers "CHT1:", "BAK1:" and the serial ports, called as the programs call them.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,54 @@ TEST_F(StreamDriversTest, SerialPortTakesEachByteWrittenAndGivesNothingBack) {
   EXPECT_EQ(JournalLines({"COM4"}), expected);
   StopServer();
   EXPECT_EQ(devices_->serial().written(4), (std::vector<std::uint8_t>{0xAA, 0x55, 1, 2, 3}));
+}
+
+TEST_F(StreamDriversTest, SerialPortKeepsABoundedTailAndSaysWhatItDrops) {
+  WriteSettings("[serial]\nkeep = 4\n");
+  StartServer();
+  std::string report = RunProgram([] {
+    std::string r;
+    HANDLE h = OpenDevice(u"COM2:", GENERIC_WRITE);
+    const std::vector<std::vector<BYTE>> writes = {{1, 2, 3}, {4, 5, 6}, {7}, {8, 9, 10, 11, 12}};
+    for (const auto& bytes : writes) {
+      DWORD n = 0;
+      r += Outcome(WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr));
+      r += " " + std::to_string(n) + " ";
+    }
+    CloseHandle(h);
+    return r;
+  });
+  EXPECT_EQ(report, "TRUE 3 TRUE 3 TRUE 1 TRUE 5 ");
+  const Lines expected = {"COM2: open by " + Program(),
+                          "COM2: wrote 01 02 03",
+                          "COM2: wrote 04 05 06",
+                          "COM2: dropped 2 bytes so far, keeping the last 4",
+                          "COM2: wrote 07",
+                          "COM2: wrote 08 09 0A 0B 0C",
+                          "COM2: dropped 8 bytes so far, keeping the last 4",
+                          "COM2: close"};
+  EXPECT_EQ(JournalLines({"COM2"}), expected);
+  StopServer();
+  EXPECT_EQ(devices_->serial().written(2), (std::vector<std::uint8_t>{9, 10, 11, 12}));
+}
+
+TEST_F(StreamDriversTest, TheJournalRotatesAtTheSizeTheSettingsGive) {
+  WriteSettings("[journal]\nrotate = 2000\n");
+  StartServer();
+  RunProgram([] {
+    HANDLE h = OpenDevice(u"COM2:", GENERIC_WRITE);
+    for (BYTE i = 0; i < 100; ++i) {
+      DWORD n = 0;
+      WriteFile(h, &i, 1, &n, nullptr);
+    }
+    CloseHandle(h);
+    return std::string();
+  });
+  StopServer();
+  const std::string journal = paths::Journal(root_);
+  EXPECT_TRUE(std::filesystem::exists(paths::RotatedJournal(journal)));
+  EXPECT_LT(std::filesystem::file_size(journal), 2000u);
+  EXPECT_NE(ReadRootFile(".devsim/journal.log").find("COM2: close"), std::string::npos);
 }
 
 TEST_F(StreamDriversTest, SerialWritesFailBySettingAndOtherDriversTakeNoData) {

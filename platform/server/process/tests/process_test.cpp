@@ -125,6 +125,28 @@ TEST_F(ProcessTest, WhatCannotBeStartedFailsWithTheReason) {
   EXPECT_TRUE(JournalHas("process", "cannot start \\NandFlash\\readme.exe: ERROR_BAD_EXE_FORMAT (193)"));
 }
 
+TEST_F(ProcessTest, AProgramThatIsALinkOrLiesBehindOneIsNotStarted) {
+  // Links to a real program, inside the root and out of it: the device follows none.
+  const std::filesystem::path root(root_);
+  std::filesystem::create_symlink(root / "NandFlash/app/Probe.exe", root / "NandFlash/linked.exe");
+  std::filesystem::create_directory_symlink(root / "NandFlash/app", root / "NandFlash/linked_app");
+  std::string report = RunProgram([] {
+    std::string out;
+    for (const WCHAR* file : {u"\\NandFlash\\linked.exe", u"\\NandFlash\\Linked_App\\probe.exe", kProbe}) {
+      SHELLEXECUTEINFO info = Info(file, u"exit 3");
+      BOOL ok = ShellExecuteExW(&info);
+      out += (out.empty() ? "" : " ") + Outcome(ok);
+      if (ok) {
+        WaitForSingleObject(info.hProcess, INFINITE);
+        CloseHandle(info.hProcess);
+      }
+    }
+    return out;
+  });
+  EXPECT_EQ(report, "FALSE 5 FALSE 5 TRUE");
+  EXPECT_TRUE(JournalHas("process", "cannot start \\NandFlash\\linked.exe: ERROR_ACCESS_DENIED (5)"));
+}
+
 TEST_F(ProcessTest, AProgramRunsWithTheDevicesEnvironmentAndItsOutputIsKept) {
   std::string report = RunProgram([] {
     // Without SEE_MASK_NOCLOSEPROCESS there is no handle to wait on.

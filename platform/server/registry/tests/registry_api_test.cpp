@@ -2,7 +2,11 @@
 // what another program then sees, what survives a restart, and a damaged registry file.
 #include <ce/registry.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <vector>
 
 #include "protocol/registry.h"
 #include "registry/registry_file.h"
@@ -179,6 +183,65 @@ TEST_F(RegistryApiTest, TheRegistrySurvivesARestart) {
   EXPECT_EQ(report, "2 0 3 2 0");
 }
 
+// The set of one DWORD from a device program, with its result.
+LONG SetDword(const WCHAR* name, DWORD value, DWORD size = 4) {
+  HKEY key = nullptr;
+  RegCreateKeyExW(HKEY_CURRENT_USER, u"ControlPanel\\Volume", 0, u"", 0, 0, nullptr, &key, nullptr);
+  std::vector<BYTE> data(size);
+  std::memcpy(data.data(), &value, 4);
+  LONG result = RegSetValueExW(key, name, 0, REG_BINARY, data.data(), size);
+  RegCloseKey(key);
+  return result;
+}
+
+// What a power cut would leave: registry.dat and registry.log as they are on disk now.
+std::optional<registry::Value> OnDisk(const std::string& root, const char16_t* name) {
+  registry::Store store;
+  std::string why;
+  auto read = [&](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string snapshot = read(paths::Registry(root));
+  if (!registry::ParseData(snapshot, &store, &why)) return std::nullopt;
+  registry::ReplayLog(read(paths::RegistryLog(root)), registry::SnapshotId(snapshot), &store);
+  return store.Get(registry::kCurrentUser, u"ControlPanel\\Volume", name);
+}
+
+TEST_F(RegistryApiTest, AChangeIsOneLineAppendedToTheLogAndOnDiskBeforeItIsAnswered) {
+  const std::string snapshot = ReadRootFile(".devsim/registry.dat");
+  const std::string log = ReadRootFile(".devsim/registry.log");
+  ASSERT_FALSE(snapshot.empty());
+  EXPECT_EQ(RunProgram([] { return Code(SetDword(u"Mute", 5)); }), "0");
+  // registry.dat is not written again for one change: the log grew by the change alone.
+  EXPECT_EQ(ReadRootFile(".devsim/registry.dat"), snapshot);
+  const std::string grown = ReadRootFile(".devsim/registry.log");
+  EXPECT_EQ(grown.substr(0, log.size()), log);
+  EXPECT_LT(grown.size() - log.size(), 120u) << grown.substr(log.size());  // the key made, the value set
+  EXPECT_EQ(OnDisk(root_, u"Mute"), (registry::Value{REG_BINARY, {5, 0, 0, 0}}));
+}
+
+TEST_F(RegistryApiTest, TheLogIsFoldedIntoRegistryDatOnceItOutgrowsIt) {
+  // Sixteen values of 64 kB make about 2 MB of log lines, more than the log is let grow.
+  std::string report = RunProgram([] {
+    std::string out;
+    for (DWORD i = 0; i < 16; ++i) out += Code(SetDword(std::u16string(u"Big" + std::u16string(1, u'A' + i)).c_str(), i, 65536));
+    return out;
+  });
+  EXPECT_EQ(report, std::string(16, '0'));
+  // Never larger than registry.dat, once that is past the least size the log is let reach.
+  const std::string text = ReadRootFile(".devsim/registry.dat");
+  EXPECT_LE(ReadRootFile(".devsim/registry.log").size(), std::max(std::size_t{1} << 20, text.size()) + 64);
+  registry::Store snapshot;
+  std::string why;
+  ASSERT_TRUE(registry::ParseData(text, &snapshot, &why)) << why;
+  EXPECT_TRUE(snapshot.Get(registry::kCurrentUser, u"ControlPanel\\Volume", u"BigA"));
+  for (char16_t c = u'A'; c < u'A' + 16; ++c) {
+    const std::u16string name = u"Big" + std::u16string(1, c);
+    EXPECT_EQ(OnDisk(root_, name.c_str())->data.size(), 65536u) << static_cast<char>(c);
+  }
+}
+
 // A registry.dat that cannot be read is reported and replaced by the seed.
 class RegistryStartTest : public ServicesFixture {};
 
@@ -200,6 +263,40 @@ TEST_F(RegistryStartTest, ADamagedRegistryFileIsReportedAndReplacedByTheSeed) {
   std::string why;
   EXPECT_TRUE(registry::ParseData(ReadRootFile(".devsim/registry.dat"), &reread, &why)) << why;
   EXPECT_EQ(reread.Get(registry::kCurrentUser, u"ControlPanel\\Volume", u"Mute"), (registry::Value{4, {7, 0, 0, 0}}));
+}
+
+TEST_F(RegistryStartTest, ChangesInTheLogAreLoadedAndATornLastOneIsLeftOut) {
+  registry::Store before;
+  before.Set(registry::kCurrentUser, u"ControlPanel\\Volume", u"Mute", registry::Value{4, {7, 0, 0, 0}});
+  const std::string snapshot = registry::SerializeData(before);
+  std::string log = registry::LogHeader(registry::SnapshotId(snapshot));
+  before.SetChangeListener([&](const registry::Change& change) { log += registry::LogRecord(change); });
+  before.Set(registry::kCurrentUser, u"ControlPanel\\Volume", u"Mute", registry::Value{4, {3, 0, 0, 0}});
+  before.Set(registry::kCurrentUser, u"ControlPanel\\Volume", u"Key", registry::Value{4, {1, 0, 0, 0}});
+  log.resize(log.size() - 6);  // the power went during the last line
+  WriteRootFile(".devsim/registry.dat", snapshot);
+  WriteRootFile(".devsim/registry.log", log);
+  StartServer();
+  EXPECT_EQ(Registry().Get(registry::kCurrentUser, u"ControlPanel\\Volume", u"Mute"), (registry::Value{4, {3, 0, 0, 0}}));
+  EXPECT_FALSE(Registry().Get(registry::kCurrentUser, u"ControlPanel\\Volume", u"Key"));
+  EXPECT_TRUE(WaitUntil([&] { return JournalHas("registry", "registry.log: its last change was cut short or damaged and is left out");
+  }));
+  // Folded into a new registry.dat, with a log of its own that has nothing in it yet.
+  const std::string folded = ReadRootFile(".devsim/registry.dat");
+  EXPECT_EQ(ReadRootFile(".devsim/registry.log"), registry::LogHeader(registry::SnapshotId(folded)));
+  EXPECT_EQ(OnDisk(root_, u"Mute"), (registry::Value{4, {3, 0, 0, 0}}));
+}
+
+TEST_F(RegistryStartTest, ARegistryFileFromBeforeTheLogIsKeptAsItIs) {
+  const std::string before =
+      "devsim-registry 1\nHKCU\nHKCU\\RoRirovove\nHKCU\\RoRirovove\\Caf\xc3\xa9\n"
+      "HKCU\\RoRirovove\\Caf\xc3\xa9\tNa%25me%09\xe4\xb8\xad\t1\t41000000\n"
+      "HKLM\nHKLM\\HARDWARE\nHKLM\\HARDWARE\\DEVICEMAP\nHKLM\\HARDWARE\\DEVICEMAP\\TOUCH\nend\t9\t84856184\n";
+  WriteRootFile(".devsim/registry.dat", before);
+  StartServer();
+  EXPECT_TRUE(Registry().Get(registry::kCurrentUser, u"RoRirovove\\Caf\u00e9", u"Na%me\t\u4e2d"));
+  EXPECT_EQ(ReadRootFile(".devsim/registry.dat"), before);
+  EXPECT_EQ(ReadRootFile(".devsim/registry.log"), registry::LogHeader("84856184"));
 }
 
 // devsim reg against the running device.

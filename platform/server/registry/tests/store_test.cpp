@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "protocol/registry.h"
 #include "registry/store.h"
@@ -82,15 +84,21 @@ TEST(RegistryStore, RefusesBadRootsPathsAndSizesWithoutStoringAnything) {
 
 TEST(RegistryStore, DeletesOnlyWhatIsThereAndTellsListenersOfEveryChange) {
   Store store;
-  int changes = 0;
-  store.SetChangeListener([&] { ++changes; });
+  std::vector<std::string> changes;
+  store.SetChangeListener([&](const Change& c) {
+    static const char* const kinds[] = {"key", "set", "delete", "key deleted", "everything"};
+    std::string line = kinds[static_cast<int>(c.kind)] + std::string(" ") + std::string(c.path.begin(), c.path.end());
+    if (!c.name.empty()) line += " " + std::string(c.name.begin(), c.name.end());
+    if (c.value) line += " " + std::to_string(c.value->data.size());
+    changes.push_back(line);
+  });
   store.Set(kCurrentUser, u"ControlPanel\\Volume", u"Mute", Dword(7));
   store.Set(kCurrentUser, u"ControlPanel\\Volume", u"Key", Dword(0x10002));
   EXPECT_FALSE(store.Delete(kCurrentUser, u"ControlPanel\\Volume", u"Screen"));
   EXPECT_FALSE(store.Delete(kCurrentUser, u"ControlPanel\\Nothing", u"Mute"));
   EXPECT_TRUE(store.Delete(kCurrentUser, u"controlpanel\\volume", u"MUTE"));
   EXPECT_FALSE(store.CreateKey(kCurrentUser, u"ControlPanel"));  // exists: no change
-  EXPECT_EQ(changes, 3);
+  EXPECT_TRUE(store.CreateKey(kCurrentUser, u"ControlPanel\\New"));
   auto values = store.Values(kCurrentUser, u"ControlPanel\\Volume");
   ASSERT_TRUE(values);
   ASSERT_EQ(values->size(), 1u);
@@ -105,7 +113,58 @@ TEST(RegistryStore, DeletesOnlyWhatIsThereAndTellsListenersOfEveryChange) {
   EXPECT_FALSE(store.KeyExists(kCurrentUser, u"ControlPanel\\Volume\\Deep"));
   EXPECT_FALSE(store.KeyExists(kCurrentUser, u"ControlPanel\\Volume"));
   EXPECT_TRUE(store.KeyExists(kCurrentUser, u"ControlPanel"));
-  EXPECT_EQ(changes, 5);
+  // A key made again after its deletion is new and empty.
+  EXPECT_TRUE(store.CreateKey(kCurrentUser, u"ControlPanel\\Volume"));
+  EXPECT_EQ(store.Values(kCurrentUser, u"ControlPanel\\Volume")->size(), 0u);
+  store.Clear();
+  const std::vector<std::string> expected = {
+      "set ControlPanel\\Volume Mute 4", "set ControlPanel\\Volume Key 4", "delete controlpanel\\volume MUTE",
+      "key ControlPanel\\New", "set ControlPanel\\Volume\\Deep x 4", "key deleted \\controlpanel\\VOLUME",
+      "key ControlPanel\\Volume", "everything ",
+  };
+  EXPECT_EQ(changes, expected);
+}
+
+TEST(RegistryStore, TheLimitCountsNamesAndDataAndRefusesOnlyGrowthBeyondIt) {
+  Store store(100);
+  ASSERT_TRUE(store.Set(kCurrentUser, u"ab\\c", u"vv", Value{3, std::vector<std::uint8_t>(40)}));
+  EXPECT_EQ(store.Bytes(), 2u * 3 + 2 * 2 + 40);  // two keys, one name, the data
+  const std::u16string_view name = u"vv";
+  const std::u16string_view other = u"w";
+  const Value bigger{3, std::vector<std::uint8_t>(91)};  // 51 more than held
+  const Value fills{3, std::vector<std::uint8_t>(48)};
+  const Value one_over{3, std::vector<std::uint8_t>(49)};
+  const std::u16string long_key(26, u'y');
+  struct Case {
+    const char* what;
+    const char16_t* path;
+    const std::u16string_view* name;
+    const Value* value;
+    bool fits;
+  } cases[] = {
+      {"a key that exists", u"AB\\C", nullptr, nullptr, true},
+      {"a new key within the limit", u"ab\\c\\deeper", nullptr, nullptr, true},
+      {"a new key beyond it", long_key.c_str(), nullptr, nullptr, false},
+      {"the value replaced by a larger one beyond it", u"ab\\c", &name, &bigger, false},
+      {"a new value up to the limit exactly", u"ab\\c", &other, &fills, true},
+      {"a new value one byte beyond it", u"ab\\c", &other, &one_over, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(store.Fits(kCurrentUser, c.path, c.name, c.value), c.fits) << c.what;
+  // Once full, what is held can still be replaced by no more, and deleting makes room.
+  ASSERT_TRUE(store.Set(kCurrentUser, u"ab\\c", u"w", fills));
+  EXPECT_EQ(store.Bytes(), 100u);
+  const Value smaller{3, std::vector<std::uint8_t>(10)};
+  EXPECT_TRUE(store.Fits(kCurrentUser, u"ab\\c", &name, &smaller));
+  EXPECT_FALSE(store.Fits(kCurrentUser, u"ab\\d"));
+  EXPECT_TRUE(store.Delete(kCurrentUser, u"ab\\c", u"W"));
+  EXPECT_EQ(store.Bytes(), 50u);
+  EXPECT_TRUE(store.Fits(kCurrentUser, u"ab\\d"));
+  // A key deleted gives back its names and everything below it.
+  store.Set(kLocalMachine, u"kept", u"", Value{3, {1}});
+  EXPECT_TRUE(store.DeleteKey(kCurrentUser, u"AB"));
+  EXPECT_EQ(store.Bytes(), 2u * 4 + 1);
+  store.Clear();
+  EXPECT_EQ(store.Bytes(), 0u);
 }
 
 }  // namespace

@@ -35,6 +35,15 @@ class JournalFollowerTest : public ::testing::Test {
     });
     return lines;
   }
+  // What the server does at a rotation: the file moves aside, the new start is recorded, a new
+  // file begins.
+  void Rotate() {
+    const std::string journal = devsim::paths::Journal(root_);
+    const std::uint64_t start = devsim::client::JournalSize(root_);
+    fs::rename(journal, devsim::paths::RotatedJournal(journal));
+    std::ofstream(devsim::paths::JournalStart(journal)) << start << "\n";
+    std::ofstream(journal, std::ios::binary).flush();
+  }
   std::string root_;
 };
 
@@ -87,6 +96,53 @@ TEST_F(JournalFollowerTest, WaitsForAJournalThatDoesNotExistYet) {
   EXPECT_EQ(ReadAll(f), std::vector<std::string>{});
   std::thread writer([this] { Append("1 a: first\n"); });
   bool came = f.Follow([](const std::string& l) { return l != "1 a: first"; }, 20000);
+  writer.join();
+  EXPECT_TRUE(came);
+}
+
+TEST_F(JournalFollowerTest, OffsetsKeepTheirMeaningAcrossRotations) {
+  Append("1 a: one\n2 a: two\n");
+  const std::uint64_t at_three = devsim::client::JournalSize(root_);
+  Append("3 a: three\n");
+  JournalFollower reading(root_);
+  EXPECT_EQ(ReadAll(reading), (std::vector<std::string>{"1 a: one", "2 a: two", "3 a: three"}));
+  Rotate();
+  Append("4 a: four\n");
+  const std::uint64_t at_five = devsim::client::JournalSize(root_);
+  Append("5 a: five\n");
+  EXPECT_EQ(at_five, at_three + std::string("3 a: three\n4 a: four\n").size());
+  // A reader in the middle of the file when it rotated goes on in the new one.
+  EXPECT_EQ(ReadAll(reading), (std::vector<std::string>{"4 a: four", "5 a: five"}));
+  // Offsets taken before the rotation read the rotated file first, then the current one.
+  struct Case {
+    std::uint64_t from;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {0, {"1 a: one", "2 a: two", "3 a: three", "4 a: four", "5 a: five"}},
+      {at_three, {"3 a: three", "4 a: four", "5 a: five"}},
+      {at_five, {"5 a: five"}},
+  };
+  for (const Case& c : cases) {
+    JournalFollower f(root_, c.from);
+    EXPECT_EQ(ReadAll(f), c.lines) << c.from;
+  }
+  // Rotated away twice, the first lines are gone: reading starts with the oldest kept.
+  Rotate();
+  Append("6 a: six\n");
+  JournalFollower f(root_, 0);
+  EXPECT_EQ(ReadAll(f), (std::vector<std::string>{"4 a: four", "5 a: five", "6 a: six"}));
+  EXPECT_EQ(f.offset(), devsim::client::JournalSize(root_));
+}
+
+TEST_F(JournalFollowerTest, FollowSeesLinesInTheFileThatReplacesARotatedOne) {
+  Append("1 a: start\n");
+  JournalFollower f(root_, devsim::client::JournalSize(root_));
+  EXPECT_FALSE(f.Follow([](const std::string&) { return false; }, 10));
+  std::thread writer([this] {
+    Rotate();
+    Append("2 a: after the rotation\n");
+  });
+  bool came = f.Follow([](const std::string& l) { return l != "2 a: after the rotation"; }, 20000);
   writer.join();
   EXPECT_TRUE(came);
 }
