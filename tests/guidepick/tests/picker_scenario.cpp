@@ -150,8 +150,9 @@ void PickerScenario::StartShellStandIn() {
 }
 
 void PickerScenario::PassDeviceMs(std::uint32_t ms) {
-  // A long way through many ticks may take a while of host time.
-  ASSERT_TRUE(device_.AdvanceClock(ms, devsim::scenario::kDefaultTimeoutMs + static_cast<int>(ms / 100)));
+  // A long way through many ticks, or a program starting on the way (the shell), may take a
+  // while of host time on a busy machine.
+  ASSERT_TRUE(device_.AdvanceClock(ms, 3 * devsim::scenario::kDefaultTimeoutMs + static_cast<int>(ms / 100)));
 }
 
 void PickerScenario::Tap(const POINT& p) {
