@@ -16,9 +16,9 @@ void WindowArea::OnPost(Call<protocol::WindowPost>& call) {
 void WindowArea::OnSend(Call<protocol::WindowSend>& call) {
   const Window* w = Lookup(call, call.request().window);
   if (!w) return;
-  if (w->owner == kServerOwner) return call.Reply({0});
+  if (w->owner == kServerOwner) return call.Reply({});
   std::uint32_t seq = server_.Push(w->owner, protocol::WindowSent{call.request()});
-  if (seq == 0) return call.Reply({0});
+  if (seq == 0) return call.Reply({});
   sends_[seq] = PendingSend{call.Defer(), w->owner};
 }
 
@@ -27,7 +27,7 @@ void WindowArea::OnSendAnswer(Answered<protocol::WindowSent>& answered) {
   if (it == sends_.end() || it->second.target_client != answered.client.id) return;
   Deferred<protocol::WindowSend> sender = it->second.sender;
   sends_.erase(it);
-  server_.Reply(sender, {answered.answer.result});
+  server_.Reply(sender, answered.answer);
 }
 
 }  // namespace devsim::server::window

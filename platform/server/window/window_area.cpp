@@ -115,7 +115,7 @@ void WindowArea::OnClientGone(const Client& client) {
   // Sends to the program get 0; the answers to its own sends have nobody to go to.
   for (auto it = sends_.begin(); it != sends_.end();) {
     if (it->second.target_client == client.id) {
-      server_.Reply(it->second.sender, {0});
+      server_.Reply(it->second.sender, {});
       it = sends_.erase(it);
     } else if (it->second.sender.client == client.id) {
       it = sends_.erase(it);
@@ -142,7 +142,7 @@ void WindowArea::OnClientGone(const Client& client) {
 }
 
 void WindowArea::OnShutdown() {
-  for (auto& [seq, send] : sends_) server_.Reply(send.sender, {0});
+  for (auto& [seq, send] : sends_) server_.Reply(send.sender, {});
   sends_.clear();
   for (auto& [id, job] : waits_) server_.Reply(job.tool, {0, 0});
   waits_.clear();

@@ -75,24 +75,24 @@ TEST_F(WindowAreaTest, SendsAreRelayedAndATargetThatDiesAnswersZero) {
   b.Hello("sender", 2);
   std::uint32_t id = MakeWindow(a, u"Target", {0, 0, 10, 10});
 
-  std::uint32_t seq = b.Send(protocol::WindowSend{{id, 0x8000, 4, -3}});
+  std::uint32_t seq = b.Send(protocol::WindowSend{{id, 0x8000, 4, -3, {}}});
   Packet push = a.WaitPush(protocol::WindowSent::kKind);
   auto sent = Read<protocol::WindowSent>(push);
   EXPECT_EQ(sent.window, id);
   EXPECT_EQ(sent.message, 0x8000u);
   EXPECT_EQ(sent.wparam, 4u);
   EXPECT_EQ(sent.lparam, -3);
-  a.Answer<protocol::WindowSent>(push, {99});
+  a.Answer<protocol::WindowSent>(push, {99, {}});
   EXPECT_EQ(Read<protocol::WindowSend::Reply>(b.WaitReply(seq)).result, 99);
 
   // A post reaches the owner as it is.
-  ASSERT_EQ(b.Call(protocol::WindowPost{{id, 0x401, 77, 0}}).header.status, 0u);
+  ASSERT_EQ(b.Call(protocol::WindowPost{{id, 0x401, 77, 0, {}}}).header.status, 0u);
   auto posted = Read<protocol::WindowPosted>(a.WaitPush(protocol::WindowPosted::kKind));
   EXPECT_EQ(posted.window, id);
   EXPECT_EQ(posted.message, 0x401u);
   EXPECT_EQ(posted.wparam, 77u);
 
-  seq = b.Send(protocol::WindowSend{{id, 0x8001, 0, 0}});
+  seq = b.Send(protocol::WindowSend{{id, 0x8001, 0, 0, {}}});
   a.WaitPush(protocol::WindowSent::kKind);
   a.Close();
   Packet zero = b.WaitReply(seq);
@@ -100,8 +100,8 @@ TEST_F(WindowAreaTest, SendsAreRelayedAndATargetThatDiesAnswersZero) {
   EXPECT_EQ(Read<protocol::WindowSend::Reply>(zero).result, 0);
 
   // To a window that is gone: refused.
-  EXPECT_EQ(b.Call(protocol::WindowSend{{id, 1, 0, 0}}).header.status, ERROR_INVALID_WINDOW_HANDLE);
-  EXPECT_EQ(b.Call(protocol::WindowPost{{id, 1, 0, 0}}).header.status, ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(b.Call(protocol::WindowSend{{id, 1, 0, 0, {}}}).header.status, ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(b.Call(protocol::WindowPost{{id, 1, 0, 0, {}}}).header.status, ERROR_INVALID_WINDOW_HANDLE);
 }
 
 TEST_F(WindowAreaTest, InputIsAnsweredOnceTakenAndDroppedWhereNobodyMayHaveIt) {
@@ -326,7 +326,7 @@ TEST_F(WindowAreaTest, MalformedAndForbiddenRequestsAreRefusedWithoutHarm) {
   cases.push_back({protocol::WindowSend::kKind, Writer().U32(id), ERROR_INVALID_PARAMETER});
   cases.push_back({protocol::ToolWaitIdle::kKind, Writer().U8(0), ERROR_INVALID_PARAMETER});
   // Answers nobody asked for.
-  cases.push_back({protocol::WindowSent::kKind, protocol::Encode(protocol::WindowSent::Answer{5}), ERROR_INVALID_PARAMETER});
+  cases.push_back({protocol::WindowSent::kKind, protocol::Encode(protocol::WindowSent::Answer{5, {}}), ERROR_INVALID_PARAMETER});
   cases.push_back({protocol::InputEvent::kKind, protocol::Encode(protocol::InputEvent::Answer{true}), ERROR_INVALID_PARAMETER});
   for (const Case& c : cases) {
     EXPECT_EQ(b.Call(c.kind, c.payload).header.status, c.status) << "kind 0x" << std::hex << c.kind;
