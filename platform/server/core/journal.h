@@ -12,8 +12,12 @@ class Journal {
  public:
   ~Journal();
   bool Open(const std::string& path);
-  // Writes "<device ms> <source>: <text>", one line per line of text.
+  // Writes "<device ms> <source>: <text>" as one line: control characters in the source and
+  // the text are escaped (\n, \r, \t, \xNN), so no text makes a line of its own.
   void Write(std::string_view source, std::string_view text);
+  // A program's debug output: one line each for its lines, blank ones left out.
+  void WriteLines(std::string_view source, std::string_view text);
+  static std::string Escaped(std::string_view text);
 
  private:
   std::FILE* file_ = nullptr;

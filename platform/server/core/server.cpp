@@ -70,13 +70,15 @@ bool Server::Start(std::string* error) {
 
 void Server::OnHello(Call<protocol::Hello>& call) {
   Client& c = call.client();
-  c.pid = static_cast<pid_t>(call.request().pid);
-  c.name = call.request().name.substr(0, 64);
+  // The pid came with the connection; a program the device started goes by that program's
+  // name, whatever it claims.
+  std::string started = name_of_ ? name_of_(c.pid) : std::string();
+  c.name = started.empty() ? call.request().name.substr(0, 64) : started;
   c.greeted = true;
   call.Reply({c.id});
 }
 
-void Server::OnLog(Call<protocol::Log>& call) { journal_.Write(call.client().who(), call.request().text); }
+void Server::OnLog(Call<protocol::Log>& call) { journal_.WriteLines(call.client().who(), call.request().text); }
 
 void Server::OnPing(Call<protocol::Ping>& call) { call.Reply(); }
 
@@ -100,15 +102,17 @@ void ServedCall::Send(const wire::Writer& payload, std::uint32_t status) { serve
 
 void Server::SendTo(Client& client, const wire::Header& header, const std::vector<std::uint8_t>& payload) {
   if (client.broken) return;
-  std::vector<std::uint8_t> packet(sizeof(header) + payload.size());
-  std::memcpy(packet.data(), &header, sizeof(header));
-  if (!payload.empty()) std::memcpy(packet.data() + sizeof(header), payload.data(), payload.size());
-  if (packet.size() > wire::kMaxPacket) {
-    journal_.Write("devsim", "dropped an oversized packet to " + client.name);
-    return;
+  if (payload.size() > wire::kMaxMessage) {
+    // A reply still answers its request, with the reason instead of what did not fit.
+    journal_.Write("devsim", "cut an oversized packet to " + client.who() + " (" + std::to_string(payload.size()) +
+                                 " bytes)");
+    if (header.reply_to == 0) return;
+    return SendTo(client, wire::Header{header.kind, 0, header.reply_to, kInsufficientBuffer}, {});
   }
-  client.outbox_bytes += packet.size();
-  client.outbox.push_back(std::move(packet));
+  for (std::vector<std::uint8_t>& packet : wire::Split(header, payload)) {
+    client.outbox_bytes += packet.size();
+    client.outbox.push_back(std::move(packet));
+  }
   if (client.outbox_bytes > kMaxOutboxBytes) {
     journal_.Write("devsim", client.who() + " stopped reading; disconnected");
     client.broken = true;
@@ -183,6 +187,9 @@ void Server::Accept() {
   auto c = std::make_unique<Client>();
   c->id = next_client_++;
   c->fd = fd;
+  ucred peer{};
+  socklen_t size = sizeof(peer);
+  if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0) c->pid = peer.pid;
   clients_.emplace(c->id, std::move(c));
 }
 
@@ -203,7 +210,7 @@ void Server::Drop(std::uint32_t id) {
 
 void Server::Serve(Client& client) {
   wire::Packet p;
-  if (!wire::RecvPacket(client.fd, p)) {
+  if (!wire::RecvOnePacket(client.fd, p)) {
     Drop(client.id);
     return;
   }

@@ -93,6 +93,10 @@ class Server {
     return PushPacket(client, P::kKind, protocol::Encode(push));
   }
 
+  // Names the programs the device started by their pid (empty: not one of them); the others
+  // go by the name in their hello.
+  void NameProgramsWith(std::function<std::string(pid_t)> name_of) { name_of_ = std::move(name_of); }
+
   Client* FindClient(std::uint32_t id);
   Client* FindClientByPid(pid_t pid);
   template <class F>
@@ -114,7 +118,8 @@ class Server {
  private:
   friend class ServedCall;
   using Handler = std::function<void(Client&, const wire::Packet&)>;
-  static constexpr std::uint32_t kInvalidParameter = 87;  // ERROR_INVALID_PARAMETER
+  static constexpr std::uint32_t kInvalidParameter = 87;     // ERROR_INVALID_PARAMETER
+  static constexpr std::uint32_t kInsufficientBuffer = 122;  // ERROR_INSUFFICIENT_BUFFER
 
   void Handle(std::uint32_t kind, Handler handler);
   bool SendReply(const PendingReply& to, const wire::Writer& payload, std::uint32_t status);
@@ -149,6 +154,7 @@ class Server {
   std::multimap<std::uint64_t, Timer> timers_;
   std::uint64_t next_timer_ = 1;
   std::map<int, std::function<void()>> watched_;
+  std::function<std::string(pid_t)> name_of_;
   Journal journal_;
   ScreenMemory screen_;
 };

@@ -106,6 +106,7 @@ TEST_F(WindowAreaTest, SendsAreRelayedAndATargetThatDiesAnswersZero) {
 
 TEST_F(WindowAreaTest, InputIsAnsweredOnceTakenAndDroppedWhereNobodyMayHaveIt) {
   RawClient a(root_), tool(root_);
+  // The pid a program claims counts for nothing: the connection's own does.
   a.Hello("prog", 4242);
   std::uint32_t id = MakeWindow(a, u"Prog", {100, 100, 300, 300});
 
@@ -127,7 +128,7 @@ TEST_F(WindowAreaTest, InputIsAnsweredOnceTakenAndDroppedWhereNobodyMayHaveIt) {
   auto taken = Read<protocol::ToolInput::Reply>(tool.WaitReply(seq));
   EXPECT_EQ(taken.outcome, InputOutcome::kTaken);
   EXPECT_EQ(taken.window, id);
-  EXPECT_EQ(taken.pid, 4242u);
+  EXPECT_EQ(taken.pid, static_cast<std::uint32_t>(getpid()));
   EXPECT_EQ(taken.program, "prog");
 
   // Keys go to the foreground window; the program may say it dropped one.
@@ -221,7 +222,7 @@ TEST_F(WindowAreaTest, TheToolListsWindowsAndWaitsForAClass) {
   EXPECT_EQ(list[0].owner_name, "devsim");
   EXPECT_EQ(list[1].window, id);
   EXPECT_EQ(list[1].owner_name, "lister");
-  EXPECT_EQ(list[1].owner_pid, 55u);
+  EXPECT_EQ(list[1].owner_pid, static_cast<std::uint32_t>(getpid()));
   EXPECT_EQ(list[1].z, 1u);
   EXPECT_EQ(list[1].rect, (protocol::Rect{1, 2, 3, 4}));
   // The list is the whole reply, to its last byte.
@@ -232,6 +233,25 @@ TEST_F(WindowAreaTest, TheToolListsWindowsAndWaitsForAClass) {
   EXPECT_EQ(Read<WaitReply>(tool.WaitReply(waiting)).came, 1u);
   EXPECT_EQ(Read<WaitReply>(tool.Call(protocol::ToolWaitWindow{WaitFor::kVisible, u"Probe", 0})).came, 0u);
   EXPECT_EQ(Read<WaitReply>(tool.Call(protocol::ToolWaitWindow{WaitFor::kVisible, u"Probe", 30})).came, 0u);
+}
+
+TEST_F(WindowAreaTest, AListLargerThanOnePacketComesWhole) {
+  RawClient a(root_), tool(root_);
+  a.Hello("titles", 1);
+  const std::u16string title(protocol::kMaxTitleChars, u'T');
+  for (int i = 0; i < 40; ++i) {
+    auto made = a.Call(protocol::WindowCreate{0, 0, 0, i, 0, 10, 10, u"Long", title});
+    ASSERT_EQ(made.header.status, 0u);
+  }
+  Packet list_packet = tool.Call(protocol::ToolListWindows{});
+  EXPECT_EQ(list_packet.header.status, 0u);
+  EXPECT_GT(list_packet.payload.size(), wire::kMaxPacket);
+  auto list = Read<protocol::ToolListWindows::Reply>(list_packet).windows;
+  ASSERT_EQ(list.size(), 41u);
+  for (std::size_t i = 1; i < list.size(); ++i) EXPECT_EQ(list[i].title, title) << i;
+  // The server still answers both.
+  EXPECT_EQ(a.Call(protocol::Ping{}).header.status, 0u);
+  EXPECT_EQ(tool.Call(protocol::Ping{}).header.status, 0u);
 }
 
 TEST_F(WindowAreaTest, IdleWaitsForTheForegroundProgramsAnswer) {
