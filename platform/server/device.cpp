@@ -22,18 +22,20 @@ Device::Device(Server& server, unsigned areas) : server_(server) {
       windows_->FilterInputWith([this](const devices::DeviceInput& input) { return devices_->TakeInput(input); });
     }
   }
+  if (areas & kClock) clock_ = std::make_unique<clock::ClockArea>(server);
   for (Area* area : Built()) server_.Attach(*area);
 }
 
 Device::~Device() {
   if (windows_) windows_->FilterInputWith(nullptr);
+  if (clock_) server_.LimitClockWith(nullptr);
   for (Area* area : Built()) server_.Detach(*area);
 }
 
 std::vector<Area*> Device::Built() const {
   std::vector<Area*> built;
   for (Area* area : std::initializer_list<Area*>{windows_.get(), registry_.get(), events_.get(), processes_.get(),
-                                                  modules_.get(), devices_.get()}) {
+                                                  modules_.get(), devices_.get(), clock_.get()}) {
     if (area) built.push_back(area);
   }
   return built;

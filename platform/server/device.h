@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "clock/clock_area.h"
 #include "core/server.h"
 #include "devices/devices_area.h"
 #include "modules/module_area.h"
@@ -26,7 +27,8 @@ class Device {
     kProcesses = 1u << 3,
     kModules = 1u << 4,
     kDevices = 1u << 5,  // brings the registry along: its sound settings and calibration live there
-    kEveryArea = (1u << 6) - 1,
+    kClock = 1u << 6,    // the programs' sleeps and the tool's clock requests
+    kEveryArea = (1u << 7) - 1,
   };
 
   explicit Device(Server& server, unsigned areas = kEveryArea);
@@ -50,6 +52,7 @@ class Device {
   std::unique_ptr<process::ProcessArea> processes_;
   std::unique_ptr<modules::ModuleArea> modules_;
   std::unique_ptr<devices::DevicesArea> devices_;
+  std::unique_ptr<clock::ClockArea> clock_;
 };
 
 }  // namespace devsim::server

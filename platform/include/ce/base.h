@@ -229,7 +229,7 @@ BOOL CloseHandle(HANDLE handle);
 // result does not fit.
 int MulDiv(int a, int b, int c);
 
-// Device clock (the host's monotonic clock scaled by DEVSIM_TIME_SCALE).
+// Device clock: scaled or virtual, as the device booted (platform/base/base/device_clock.h).
 DWORD GetTickCount();
 void Sleep(DWORD milliseconds);
 

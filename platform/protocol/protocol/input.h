@@ -14,10 +14,6 @@
 
 namespace devsim::kind {
 
-// Time-outs of the tool's requests are host milliseconds; kForever waits without end and 0
-// answers at once with what holds now.
-constexpr std::uint32_t kForever = 0xFFFFFFFF;
-
 enum class InputAction : std::uint32_t {
   kTap = 0,      // press then release at X Y
   kPress = 1,    // pen down at X Y
@@ -29,21 +25,25 @@ enum class InputAction : std::uint32_t {
 };
 
 enum class InputOutcome : std::uint32_t {
-  kTaken = 0,     // the target program took every event from its queue
+  kHandled = 0,   // the target program took every event and is idle again
   kDropped = 1,   // no window to get it, a disabled window, or its program dropped it
-  kTimedOut = 2,  // still waiting in the target's queue when the time-out came
+  kTimedOut = 2,  // not handled, or the device not settled, when the time-out came
+  kBlocked = 3,   // the target blocked in a wait (a sleep, a wait for another program)
 };
 
 }  // namespace devsim::kind
 
 namespace devsim::protocol {
 
-// One pen or key action of the tool. The reply comes once the target took the event from its
-// queue, or at once when it is dropped. A tap or key is delivered half by half (the second
-// half routed and pushed once the first was taken) and answered after both; its outcome is
-// that of its first half, since the second often finds the window closed or disabled by what
-// the first did. Pen coordinates outside the screen, an unknown action and a key code outside
-// 1..255 are refused (status 87).
+// One pen or key action of the tool. The reply comes once the target has handled the event and
+// every program of the device is idle or blocked (clock.h), so that what the screen shows next
+// is the answer; at once when it is dropped. A target that blocks before it takes the event, or
+// in its handler, makes the outcome kBlocked: what is left of the action is queued for it and
+// the reply does not wait for its wait to end. A tap or key is delivered half by half (the
+// second half routed and pushed once the first was handled) and answered after both; its
+// outcome is that of its first half when that was dropped, since the second often finds the
+// window closed or disabled by what the first did. Pen coordinates outside the screen, an
+// unknown action and a key code outside 1..255 are refused (status 87).
 struct ToolInput {
   static constexpr std::uint32_t kKind = kind::kToolFirst + 0x00;
   kind::InputAction action = kind::InputAction::kTap;
@@ -56,7 +56,8 @@ struct ToolInput {
     std::uint32_t window = 0;  // the target window (0: none)
     std::uint32_t pid = 0;     // its program (0: none, or the server's own window)
     std::string program;
-    template <class F> void Fields(F&& f) { f(outcome, window, pid, program); }
+    std::string blocked_in;    // kBlocked: the wait it is in ("Sleep", "WaitForSingleObject", ...)
+    template <class F> void Fields(F&& f) { f(outcome, window, pid, program, blocked_in); }
   };
   template <class F> void Fields(F&& f) { f(action, x, y, virtual_key, timeout_ms); }
 };

@@ -31,4 +31,8 @@ constexpr std::uint32_t kWaitObject0 = 0;
 constexpr std::uint32_t kWaitTimeout = 258;
 constexpr std::uint32_t kWaitForever = 0xFFFFFFFF;
 
+// Time-outs of the tool's requests are host milliseconds; kForever waits without end and 0
+// answers at once with what holds now.
+constexpr std::uint32_t kForever = 0xFFFFFFFF;
+
 }  // namespace devsim::kind

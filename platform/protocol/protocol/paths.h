@@ -10,6 +10,8 @@ inline std::string StateDir(const std::string& root) { return root + "/.devsim";
 inline std::string Socket(const std::string& root) { return StateDir(root) + "/server.sock"; }
 inline std::string ScreenFile(const std::string& root) { return StateDir(root) + "/screen"; }
 inline std::string Journal(const std::string& root) { return StateDir(root) + "/journal.log"; }
+// The virtual clock's device time (protocol/clock_layout.h).
+inline std::string Clock(const std::string& root) { return StateDir(root) + "/clock"; }
 inline std::string ServerPid(const std::string& root) { return StateDir(root) + "/server.pid"; }
 inline std::string Registry(const std::string& root) { return StateDir(root) + "/registry.dat"; }
 inline std::string RegistrySeed(const std::string& root) { return StateDir(root) + "/registry.seed"; }

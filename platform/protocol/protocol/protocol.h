@@ -18,6 +18,7 @@
 // `void OnThingAnswer(Answered<Thing>& answered)` registered the same way.
 #pragma once
 
+#include "protocol/clock.h"
 #include "protocol/codec.h"
 #include "protocol/core.h"
 #include "protocol/devices.h"

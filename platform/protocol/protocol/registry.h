@@ -89,6 +89,16 @@ struct RegDeleteValue {
   template <class F> void Fields(F&& f) { f(root, path, name); }
 };
 
+// The devsim tool's: the key with every value and key below it. Status ERROR_FILE_NOT_FOUND (2)
+// when it is missing, ERROR_INVALID_PARAMETER for a root itself.
+struct ToolRegDeleteKey {
+  static constexpr std::uint32_t kKind = kind::kToolFirst + 0x35;
+  std::uint32_t root = 0;
+  std::u16string path;
+  using Reply = Empty;
+  template <class F> void Fields(F&& f) { f(root, path); }
+};
+
 struct RegNamedValue {
   std::u16string name;
   RegValue value;

@@ -17,7 +17,7 @@
 // - A message box is a top-level window of class "MessageBox" titled with its caption, centred
 //   on the screen; Enter or a tap on a button closes it. When it shows, it writes one journal
 //   line "MessageBox [caption] text" under its program's name (line breaks of the text written
-//   as the two characters \n).
+//   as the two characters \n). Its text is in the tool's list (WindowSetShownText).
 #pragma once
 
 #include <cstdint>
@@ -60,10 +60,11 @@ struct WindowInfo {
   bool has_region = false;
   std::uint32_t owner_pid = 0;
   std::string owner_name;
+  std::u16string text;  // what it shows beside its title: a message box's text
   template <class F>
   void Fields(F&& f) {
     f(window, parent, class_name, title, rect, style, exstyle, visible, enabled, z, foreground, focus, has_region,
-      owner_pid, owner_name);
+      owner_pid, owner_name, text);
   }
 };
 
@@ -288,6 +289,16 @@ struct WindowGetFocus {
   template <class F> void Fields(F&&) {}
 };
 
+// What a window shows beside its title, for the tool's list: a message box's text (at most
+// kMaxTitleChars). Only the owner may set it.
+struct WindowSetShownText {
+  static constexpr std::uint32_t kKind = kind::kWindowFirst + 0x14;
+  std::uint32_t window = 0;
+  std::u16string text;
+  using Reply = Empty;
+  template <class F> void Fields(F&& f) { f(window, text); }
+};
+
 // ---- Pushes of the server to a program (reply_to 0). -------------------------------------
 // A push that is answered has an Answer: the program sends it with the push's kind and
 // reply_to = the push's seq. An answer that cannot be read counts as its default.
@@ -322,14 +333,6 @@ struct WindowChanged {
   bool visible = false;
   bool enabled = false;
   template <class F> void Fields(F&& f) { f(window, rect, style, exstyle, visible, enabled); }
-};
-
-// Answered once the program next waits for messages with nothing to do: its queue empty, no
-// send to answer, no window to paint. Serves ToolWaitIdle.
-struct WindowIdleProbe {
-  static constexpr std::uint32_t kKind = kind::kWindowFirst + 0x44;
-  using Answer = Empty;
-  template <class F> void Fields(F&&) {}
 };
 
 }  // namespace devsim::protocol

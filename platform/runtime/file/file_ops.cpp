@@ -15,7 +15,7 @@
 #include "base/attribute_store.h"
 #include "base/device_path.h"
 #include "file/host_error.h"
-#include "file/share_locks.h"
+#include "base/share_locks.h"
 
 namespace {
 

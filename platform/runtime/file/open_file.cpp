@@ -9,8 +9,10 @@
 #include <cerrno>
 
 #include "base/device_path.h"
+#include "base/utf.h"
 #include "file/host_error.h"
-#include "file/share_locks.h"
+#include "base/share_locks.h"
+#include "link/verbose_journal.h"
 
 namespace ce::file {
 namespace {
@@ -50,10 +52,7 @@ DWORD OpenOrCreate(const char* path, int flags, DWORD creation, int* fd, bool* e
   return ERROR_SHARING_VIOLATION;
 }
 
-}  // namespace
-
-DWORD OpenDeviceFile(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creation, int extra_flags,
-                     OpenedFile* out) {
+DWORD Open(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creation, int extra_flags, OpenedFile* out) {
   if (creation < CREATE_NEW || creation > TRUNCATE_EXISTING) return ERROR_INVALID_PARAMETER;
   if (creation == TRUNCATE_EXISTING && !(access & GENERIC_WRITE)) return ERROR_INVALID_PARAMETER;
   HostPath host;
@@ -84,6 +83,19 @@ DWORD OpenDeviceFile(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creatio
   out->fd = fd;
   out->existed = existed;
   return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+DWORD OpenDeviceFile(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creation, int extra_flags,
+                     OpenedFile* out) {
+  const DWORD error = Open(path, access, share_mode, creation, extra_flags, out);
+  if (ce::link::VerboseJournal()) {
+    const char* how = (access & GENERIC_WRITE) ? ((access & GENERIC_READ) ? "read and write" : "write") : "read";
+    ce::link::JournalVerbose("open " + ce::ToUtf8(path ? path : u"") + " for " + how +
+                             (error ? ": error " + std::to_string(error) : ""));
+  }
+  return error;
 }
 
 }  // namespace ce::file

@@ -13,6 +13,7 @@
 
 #include "debug/debug_output.h"
 #include "link/request.h"
+#include "protocol/clock.h"
 #include "protocol/core.h"
 #include "protocol/kinds.h"
 #include "protocol/paths.h"
@@ -88,15 +89,33 @@ void Connection::Lost() {
 
 bool Connection::Receive(devsim::wire::Packet& packet) {
   if (!devsim::wire::RecvPacket(fd_, packet)) Lost();
+  if (packet.header.reply_to == 0 && packet.header.seq != 0) last_push_seen_ = packet.header.seq;
   return true;
+}
+
+void Connection::SendRequest(std::uint32_t kind, std::uint32_t seq, const devsim::wire::Writer& payload) {
+  devsim::wire::Header h{kind, seq, 0, 0};
+  if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
+  sent_since_report_ = true;
+}
+
+void Connection::ReportIdle(std::uint64_t timer_due) {
+  if (reported_ && !sent_since_report_ && reported_seen_ == last_push_seen_ && reported_due_ == timer_due) return;
+  std::uint32_t seq = next_seq_++;
+  if (next_seq_ == 0) next_seq_ = 1;
+  const devsim::protocol::ProgramIdle idle{last_push_seen_, timer_due};
+  SendRequest(idle.kKind, seq, devsim::protocol::Encode(idle));
+  reported_ = true;
+  sent_since_report_ = false;
+  reported_seen_ = last_push_seen_;
+  reported_due_ = timer_due;
 }
 
 bool Connection::Call(std::uint32_t kind, const devsim::wire::Writer& payload, devsim::wire::Packet* reply,
                       WaitMode mode) {
   std::uint32_t seq = next_seq_++;
   if (next_seq_ == 0) next_seq_ = 1;
-  devsim::wire::Header h{kind, seq, 0, 0};
-  if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
+  SendRequest(kind, seq, payload);
   for (;;) {
     auto stashed = Stashed().find(seq);
     devsim::wire::Packet p;
@@ -123,14 +142,14 @@ bool Connection::Call(std::uint32_t kind, const devsim::wire::Writer& payload, d
 void Connection::Post(std::uint32_t kind, const devsim::wire::Writer& payload) {
   std::uint32_t seq = next_seq_++;
   if (next_seq_ == 0) next_seq_ = 1;
-  devsim::wire::Header h{kind, seq, 0, 0};
-  if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
+  SendRequest(kind, seq, payload);
 }
 
 void Connection::Answer(const devsim::wire::Packet& request, const devsim::wire::Writer& payload,
                         std::uint32_t status) {
   devsim::wire::Header h{request.header.kind, 0, request.header.seq, status};
   if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
+  sent_since_report_ = true;
 }
 
 bool Connection::PumpOne(int host_timeout_ms, WaitMode mode) {

@@ -38,6 +38,10 @@ class Connection {
   // Waits up to host_timeout_ms (-1: forever) for one packet from the server and hands it to
   // the event handler. FALSE on time-out.
   bool PumpOne(int host_timeout_ms, WaitMode mode);
+  // Tells the server that the program waits for messages with nothing to do, its next timer
+  // due at `timer_due` (device ms, 0: none), having read what the server pushed so far
+  // (protocol/clock.h). Said again only when something changed since.
+  void ReportIdle(std::uint64_t timer_due);
 
   int fd() const { return fd_; }
   std::uint32_t client_id() const { return client_id_; }
@@ -47,10 +51,17 @@ class Connection {
   bool Connect();
   bool Receive(devsim::wire::Packet& packet);
   void Lost();
+  void SendRequest(std::uint32_t kind, std::uint32_t seq, const devsim::wire::Writer& payload);
 
   int fd_ = -1;
   std::uint32_t client_id_ = 0;
   std::uint32_t next_seq_ = 1;
+  std::uint32_t last_push_seen_ = 0;  // the seq of the last push read
+  // What the last idle report said, and whether the program sent anything since.
+  bool reported_ = false;
+  bool sent_since_report_ = true;
+  std::uint32_t reported_seen_ = 0;
+  std::uint64_t reported_due_ = 0;
 };
 
 // The device root folder of this program (DEVSIM_ROOT), empty when unset.

@@ -210,6 +210,9 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
                               r.left, r.top, r.right - r.left, r.bottom - r.top, top_owner, nullptr, nullptr, nullptr);
   if (!hwnd) return 0;
   boxes()[hwnd] = box;
+  // The tool's window list shows the box's text beside its caption.
+  ce::win::Request(devsim::protocol::WindowSetShownText{
+      ce::win::IdOf(hwnd), box.text.substr(0, devsim::protocol::kMaxTitleChars)});
   // The owner's focus comes back to it when the box is gone, as the platform restores it.
   HWND focus_before = GetFocus();
   bool owner_was_enabled = top_owner && IsWindowEnabled(top_owner);

@@ -103,30 +103,26 @@ bool TakePaint(MSG* out, HWND filter, UINT first, UINT last) {
   return false;
 }
 
-void AnswerIdleProbes() {
-  auto probes = std::move(Queue().idle_probes);
-  Queue().idle_probes.clear();
-  if (!Link()) return;
-  for (const Packet& p : probes) link::Answer<protocol::WindowIdleProbe>(p, {});
-}
-
 bool WantsTimers(UINT first, UINT last) { return (first == 0 && last == 0) || (WM_TIMER >= first && WM_TIMER <= last); }
 
-// Blocks until a packet comes from the server or the next timer the caller takes is due.
+// Blocks until a packet comes from the server or the next timer the caller takes is due. With a
+// server, the server is told the program is idle and wakes it for that timer itself, so that
+// the device clock, scaled or virtual, is the server's alone to move.
 void WaitForWork(HWND filter, UINT first, UINT last) {
-  int timeout_ms = -1;
   std::optional<std::uint64_t> due;
   if (WantsTimers(first, last)) due = NextTimerDue(filter);
+  if (link::Connection* c = Link()) {
+    c->ReportIdle(due.value_or(0));
+    c->PumpOne(-1, link::WaitMode::kDispatchSends);
+    return;
+  }
+  // Without a server only a timer can end the wait.
+  int timeout_ms = -1;
   if (due) {
     std::uint64_t now = ce::clock::NowMs();
     std::int64_t ns = *due > now ? ce::clock::HostNanos(*due - now) : 0;
     timeout_ms = static_cast<int>((ns + 999999) / 1000000);
   }
-  if (link::Connection* c = Link()) {
-    c->PumpOne(timeout_ms, link::WaitMode::kDispatchSends);
-    return;
-  }
-  // Without a server only a timer can end the wait.
   poll(nullptr, 0, timeout_ms);
 }
 
@@ -184,7 +180,6 @@ bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool
         return true;
       }
     }
-    AnswerIdleProbes();
     if (!wait) return false;
     WaitForWork(filter, first, last);
   }

@@ -1,6 +1,7 @@
 // The program's message queue: posted messages, input from the server (answered when taken
-// out), sends from other programs that arrived while they could not be handled, and the
-// server's idle probes. WM_PAINT and WM_TIMER are made up when nothing else waits.
+// out) and sends from other programs that arrived while they could not be handled. WM_PAINT
+// and WM_TIMER are made up when nothing else waits; a wait with nothing to do tells the server
+// the program is idle.
 #pragma once
 
 #include <ce/window.h>
@@ -23,7 +24,6 @@ struct QueueState {
   std::deque<Queued> posted;
   std::deque<Queued> input;
   std::deque<devsim::wire::Packet> sends;
-  std::vector<devsim::wire::Packet> idle_probes;
   bool quit = false;
   int quit_code = 0;
   POINT last_pen{};

@@ -1,9 +1,12 @@
 // Posting, sending, getting and dispatching messages.
 #include <ce/window.h>
 
+#include <cstdio>
+#include <string>
 #include <type_traits>
 
 #include "base/device_clock.h"
+#include "link/verbose_journal.h"
 #include "window/message_marshal.h"
 #include "window/message_queue.h"
 #include "window/server_link.h"
@@ -32,6 +35,13 @@ WCHAR CharOfKey(WPARAM vk) {
     case VK_SPACE: return u' ';
     default: return 0;
   }
+}
+
+// "0x10002", as the journal names windows.
+std::string WindowName(HWND hwnd) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", IdOf(hwnd));
+  return text;
 }
 
 }  // namespace
@@ -107,7 +117,17 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse_ms, TIMERPROC proc) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  return AddTimer(hwnd, id, elapse_ms, proc);
+  UINT_PTR set = AddTimer(hwnd, id, elapse_ms, proc);
+  if (ce::link::VerboseJournal()) {
+    ce::link::JournalVerbose("SetTimer " + std::to_string(set) + " of window " + WindowName(hwnd) + ", every " + std::to_string(elapse_ms) + " ms");
+  }
+  return set;
 }
 
-BOOL KillTimer(HWND hwnd, UINT_PTR id) { return RemoveTimer(hwnd, id) ? TRUE : FALSE; }
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+  const bool killed = RemoveTimer(hwnd, id);
+  if (killed && ce::link::VerboseJournal()) {
+    ce::link::JournalVerbose("KillTimer " + std::to_string(id) + " of window " + WindowName(hwnd));
+  }
+  return killed ? TRUE : FALSE;
+}

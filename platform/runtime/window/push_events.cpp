@@ -1,5 +1,6 @@
 // What the server sends on its own: messages posted and sent by other programs, input, parts
-// of windows to paint, changes other programs made to this program's windows, idle probes.
+// of windows to paint, changes other programs made to this program's windows. A wake-up for a
+// timer (ClockWake) needs nothing: the wait it ends looks at the timers again.
 #include <ce/window.h>
 
 #include "base/device_clock.h"
@@ -83,9 +84,6 @@ void OnPush(const Packet& p, link::WaitMode mode) {
       return OnInvalidated(p);
     case protocol::WindowChanged::kKind:
       return OnChanged(p);
-    case protocol::WindowIdleProbe::kKind:
-      Queue().idle_probes.push_back(p);
-      return;
     case protocol::InputEvent::kKind:
       return OnInput(p);
     default:

@@ -52,8 +52,9 @@ class Call : public ServedCall {
   void Reply(const typename R::Reply& reply = {}, std::uint32_t status = 0) {
     Send(protocol::Encode(reply), status);
   }
-  // For a reply sent later with Server::Reply.
-  Deferred<R> Defer() const { return Deferred<R>{asked_}; }
+  // For a reply sent later with Server::Reply. A program waits for it meanwhile: `blocking`
+  // says how (core/activity.h).
+  Deferred<R> Defer(const Blocking& blocking = {}) const;
 
  private:
   const R& request_;

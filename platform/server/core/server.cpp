@@ -7,7 +7,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -19,11 +22,15 @@ namespace devsim::server {
 namespace {
 // A program that falls this far behind in reading is taken for hung and disconnected.
 constexpr std::size_t kMaxOutboxBytes = 16 * 1024 * 1024;
+
+using HostClock = std::chrono::steady_clock;
+
 }  // namespace
 
 Server::Server(std::string root) : root_(std::move(root)) {}
 
 Server::~Server() {
+  if (virtual_clock_) ce::clock::UseVirtualTime(nullptr);
   for (auto& [id, c] : clients_) close(c->fd);
   if (listen_fd_ >= 0) {
     close(listen_fd_);
@@ -40,6 +47,8 @@ bool Server::Start(std::string* error) {
     *error = "socket path too long: " + sock;
     return false;
   }
+  // Before anything asks for the device time: the journal's stamps are on it.
+  if (!StartClock(error)) return false;
   if (!journal_.Open(paths::Journal(root_))) {
     *error = "cannot open the journal in " + dir;
     return false;
@@ -64,9 +73,67 @@ bool Server::Start(std::string* error) {
   On(this, &Server::OnLog);
   On(this, &Server::OnPing);
   On(this, &Server::OnShutdown);
-  journal_.Write("devsim", "server started");
+  On(this, &Server::OnProgramIdle);
+  // Where a boot begins in a journal that goes on across boots.
+  char clock[64];
+  if (virtual_clock_) {
+    std::snprintf(clock, sizeof clock, "the virtual clock");
+  } else {
+    std::snprintf(clock, sizeof clock, "the clock scaled x%g", ce::clock::Scale());
+  }
+  journal_.Write("devsim", std::string("server started: boot with ") + clock);
   return true;
 }
+
+bool Server::StartClock(std::string* error) {
+  const char* mode = std::getenv("DEVSIM_CLOCK");
+  const std::string asked = mode ? mode : "";
+  if (!asked.empty() && asked != "virtual" && asked != "scaled") {
+    *error = "DEVSIM_CLOCK is \"" + asked + "\"; it may be virtual or scaled";
+    return false;
+  }
+  virtual_clock_ = asked == "virtual";
+  const std::string path = paths::Clock(root_);
+  if (!virtual_clock_) {
+    // The file of a boot with the virtual clock would mislead nobody, but is not this boot's.
+    unlink(path.c_str());
+    return true;
+  }
+  if (!virtual_time_.Create(path, clock_file::kVirtualStartMs)) {
+    *error = "cannot make the clock file " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  ce::clock::UseVirtualTime(virtual_time_.source());
+  return true;
+}
+
+void Server::OnProgramIdle(Call<protocol::ProgramIdle>& call) {
+  Client& c = call.client();
+  if (!c.greeted) return;
+  c.idle = true;
+  c.idle_seen = call.request().seen;
+  if (c.wake_timer) Cancel(c.wake_timer);
+  c.wake_timer = 0;
+  if (const std::uint64_t due = call.request().timer_due) {
+    const std::uint32_t id = c.id;
+    c.wake_timer = At(due, [this, id] {
+      Client* idle = FindClient(id);
+      if (!idle) return;
+      idle->wake_timer = 0;
+      Push(id, protocol::ClockWake{});
+    });
+  }
+  activity_.Touch();
+}
+
+void Server::Blocks(const PendingReply& reply, const Blocking& blocking) {
+  Client* c = FindClient(reply.client);
+  if (!c) return;
+  auto it = c->waits.find(reply.seq);
+  if (it != c->waits.end()) it->second = blocking;
+}
+
+std::uint64_t Server::Now() const { return ce::clock::NowMs(); }
 
 void Server::OnHello(Call<protocol::Hello>& call) {
   Client& c = call.client();
@@ -138,7 +205,9 @@ void Server::Flush(Client& client) {
 
 bool Server::SendReply(const PendingReply& to, const wire::Writer& payload, std::uint32_t status) {
   Client* c = FindClient(to.client);
-  if (!c || c->broken) return false;
+  if (!c) return false;
+  if (c->waits.erase(to.seq)) activity_.Touch();
+  if (c->broken) return false;
   SendTo(*c, wire::Header{to.kind, 0, to.seq, status}, payload.bytes());
   return !c->broken;
 }
@@ -149,6 +218,9 @@ std::uint32_t Server::PushPacket(std::uint32_t client, std::uint32_t kind, const
   std::uint32_t seq = next_seq_++;
   if (next_seq_ == 0) next_seq_ = 1;
   SendTo(*c, wire::Header{kind, seq, 0, 0}, payload.bytes());
+  // Not idle until it says so again, having read this one.
+  c->last_push = seq;
+  activity_.Touch();
   return c->broken ? 0 : seq;
 }
 
@@ -169,13 +241,23 @@ std::uint64_t Server::At(std::uint64_t device_ms, std::function<void()> fn) {
   return id;
 }
 
+std::uint64_t Server::AfterHost(std::uint32_t host_ms, std::function<void()> fn) {
+  std::uint64_t id = next_timer_++;
+  host_timers_.emplace(HostClock::now() + std::chrono::milliseconds(host_ms), Timer{id, std::move(fn)});
+  return id;
+}
+
 void Server::Cancel(std::uint64_t timer) {
-  for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-    if (it->second.id == timer) {
-      timers_.erase(it);
-      return;
+  auto erase_from = [timer](auto& timers) {
+    for (auto it = timers.begin(); it != timers.end(); ++it) {
+      if (it->second.id == timer) {
+        timers.erase(it);
+        return true;
+      }
     }
-  }
+    return false;
+  };
+  if (!erase_from(timers_)) erase_from(host_timers_);
 }
 
 void Server::Watch(int fd, std::function<void()> fn) { watched_[fd] = std::move(fn); }
@@ -204,6 +286,8 @@ void Server::Drop(std::uint32_t id) {
   auto it = clients_.find(id);
   if (it == clients_.end()) return;
   for (Area* area : areas_) area->OnClientGone(*it->second);
+  if (it->second->wake_timer) Cancel(it->second->wake_timer);
+  activity_.Gone(*it->second);
   close(it->second->fd);
   clients_.erase(it);
 }
@@ -215,6 +299,13 @@ void Server::Serve(Client& client) {
     return;
   }
   const std::string who = client.who();
+  if (client.greeted && p.header.kind != protocol::ProgramIdle::kKind && client.idle) {
+    // Whatever else a program sends, it sends while it runs.
+    client.idle = false;
+    if (client.wake_timer) Cancel(client.wake_timer);
+    client.wake_timer = 0;
+    activity_.Touch();
+  }
   if (p.header.kind == kind::kInvalid) {
     // Not even a header: there is no request to answer.
     journal_.Write("devsim", "dropped a runt packet from " + who);
@@ -232,21 +323,51 @@ void Server::Serve(Client& client) {
 }
 
 int Server::PollTimeoutMs() const {
-  if (timers_.empty()) return 1000;
-  std::uint64_t now = ce::clock::NowMs();
-  std::uint64_t due = timers_.begin()->first;
-  if (due <= now) return 0;
-  std::int64_t host_ns = ce::clock::HostNanos(due - now);
-  std::int64_t ms = host_ns / 1000000 + 1;
-  return static_cast<int>(ms > 1000 ? 1000 : ms);
+  std::int64_t ms = 1000;
+  if (!host_timers_.empty()) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(host_timers_.begin()->first - HostClock::now());
+    ms = std::min<std::int64_t>(ms, std::max<std::int64_t>(0, left.count() + 1));
+  }
+  if (!timers_.empty()) {
+    std::uint64_t now = Now();
+    std::uint64_t due = timers_.begin()->first;
+    if (due <= now) return 0;
+    // The virtual clock moves when the device settles, not by the host's time.
+    if (!virtual_clock_) ms = std::min<std::int64_t>(ms, ce::clock::HostNanos(due - now) / 1000000 + 1);
+  }
+  return static_cast<int>(ms);
 }
 
 void Server::RunDueTimers() {
-  std::uint64_t now = ce::clock::NowMs();
+  std::uint64_t now = Now();
   while (!timers_.empty() && timers_.begin()->first <= now) {
     auto fn = std::move(timers_.begin()->second.fn);
     timers_.erase(timers_.begin());
     fn();
+  }
+}
+
+void Server::RunDueHostTimers() {
+  const auto now = HostClock::now();
+  while (!host_timers_.empty() && host_timers_.begin()->first <= now) {
+    auto fn = std::move(host_timers_.begin()->second.fn);
+    host_timers_.erase(host_timers_.begin());
+    fn();
+  }
+}
+
+void Server::Settle() {
+  for (;;) {
+    if (activity_.TakeChange()) {
+      for (Area* area : areas_) area->OnActivity();
+      // An area's answer may have changed a state again (a reply sent): look once more.
+      continue;
+    }
+    if (!virtual_clock_ || stopping_ || timers_.empty() || !activity_.Settled()) return;
+    const std::uint64_t due = timers_.begin()->first;
+    if (clock_limit_ && due > clock_limit_()) return;
+    virtual_time_.MoveTo(due);
+    RunDueTimers();
   }
 }
 
@@ -271,9 +392,11 @@ void Server::Run() {
     }
     int n = poll(fds.data(), fds.size(), PollTimeoutMs());
     if (n < 0 && errno != EINTR) break;
+    RunDueHostTimers();
     RunDueTimers();
     if (n <= 0) {
       DropBroken();
+      Settle();
       continue;
     }
     if (fds[0].revents & POLLIN) Accept();
@@ -293,6 +416,7 @@ void Server::Run() {
       if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) Serve(*c);
     }
     DropBroken();
+    Settle();
   }
   // What is still queued goes out before the sockets close (the shutdown's own reply, say).
   for (auto& [id, c] : clients_) {

@@ -1,7 +1,10 @@
 // The devsim server of one device root: a single-threaded poll loop over the clients'
-// sockets that hands each request, decoded, to the handler its area registered.
+// sockets that hands each request, decoded, to the handler its area registered, and the
+// device clock: timers on device time, and on the virtual clock the moves of that time once
+// every program waits (core/activity.h).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -11,10 +14,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/activity.h"
 #include "core/call.h"
 #include "core/client.h"
 #include "core/journal.h"
 #include "core/screen_memory.h"
+#include "core/virtual_time.h"
+#include "protocol/clock.h"
 #include "protocol/codec.h"
 #include "protocol/core.h"
 #include "protocol/wire.h"
@@ -30,6 +36,9 @@ class Area {
   virtual void OnClientGone(const Client&) {}
   // The server is shutting down; programs are still connected.
   virtual void OnShutdown() {}
+  // A program's state changed (it ran, waited, came, went): a wait of the area may be over.
+  // Called at the end of the server's turn, before the virtual clock may move.
+  virtual void OnActivity() {}
 };
 
 class Server {
@@ -37,7 +46,8 @@ class Server {
   explicit Server(std::string root);
   ~Server();
 
-  // Creates <root>/.devsim with the socket, the screen file and the journal.
+  // Creates <root>/.devsim with the socket, the screen file, the journal and, on the virtual
+  // clock (DEVSIM_CLOCK=virtual), the clock file.
   bool Start(std::string* error);
   // Runs until Stop(); returns after every client is closed.
   void Run();
@@ -57,12 +67,18 @@ class Server {
     auto serve = [this, owner, handler](Client& client, const wire::Packet& packet) {
       R request{};
       const PendingReply asked{client.id, packet.header.seq, packet.header.kind};
+      // The client waits for the reply until it is sent (core/activity.h).
+      if constexpr (protocol::kAnswered<R>) client.waits[asked.seq] = Blocking{};
       if (!protocol::Decode(packet, &request)) {
         if constexpr (protocol::kAnswered<R>) SendReply(asked, wire::Writer{}, kInvalidParameter);
         return;
       }
       Call<R> call(*this, client, asked, request);
       (owner->*handler)(call);
+      // Not answered yet: the client now waits for it.
+      if constexpr (protocol::kAnswered<R>) {
+        if (client.waits.count(asked.seq)) activity_.Touch();
+      }
     };
     Handle(R::kKind, serve);
     if constexpr (protocol::ToolKindOf<R>() != R::kKind) Handle(protocol::ToolKindOf<R>(), serve);
@@ -104,13 +120,28 @@ class Server {
     for (auto& [id, c] : clients_) f(*c);
   }
 
-  // Calls fn once at the given device time (device milliseconds, see ce::clock).
+  // Calls fn once at the given device time (device milliseconds, see ce::clock): a deadline of
+  // the device, which the virtual clock jumps to.
   std::uint64_t At(std::uint64_t device_ms, std::function<void()> fn);
+  // Calls fn once host_ms of host time from now, whatever the device's clock does: for the
+  // tool's time-outs and the server's own upkeep.
+  std::uint64_t AfterHost(std::uint32_t host_ms, std::function<void()> fn);
+  // Either kind of timer.
   void Cancel(std::uint64_t timer);
+  // The device time now.
+  std::uint64_t Now() const;
+  bool virtual_clock() const { return virtual_clock_; }
+  // The latest device time the virtual clock may move to by itself (a tool that holds it
+  // limits it); without a limit it moves to any deadline.
+  void LimitClockWith(std::function<std::uint64_t()> limit) { clock_limit_ = std::move(limit); }
+  // Marks the pending reply as a wait of its client: its deadline, whether the client answers
+  // sends meanwhile and what it is called.
+  void Blocks(const PendingReply& reply, const Blocking& blocking);
   // Watches an extra descriptor (a signalfd, a pipe); fn runs when it is readable.
   void Watch(int fd, std::function<void()> fn);
   void Unwatch(int fd);
 
+  Activity& activity() { return activity_; }
   Journal& journal() { return journal_; }
   ScreenMemory& screen() { return screen_; }
   const std::string& root() const { return root_; }
@@ -128,6 +159,8 @@ class Server {
   void OnLog(Call<protocol::Log>& call);
   void OnPing(Call<protocol::Ping>& call);
   void OnShutdown(Call<protocol::Shutdown>& call);
+  void OnProgramIdle(Call<protocol::ProgramIdle>& call);
+  bool StartClock(std::string* error);
 
   void Accept();
   void Serve(Client& client);
@@ -136,7 +169,11 @@ class Server {
   // Sends now when the socket has room, else queues; a client too far behind is dropped.
   void SendTo(Client& client, const wire::Header& header, const std::vector<std::uint8_t>& payload);
   void Flush(Client& client);
+  // The areas hear of changed states; then, on the virtual clock, while every program waits
+  // and a deadline is allowed, the time moves to it and what is due runs.
+  void Settle();
   void RunDueTimers();
+  void RunDueHostTimers();
   int PollTimeoutMs() const;
 
   std::string root_;
@@ -151,12 +188,23 @@ class Server {
     std::uint64_t id;
     std::function<void()> fn;
   };
-  std::multimap<std::uint64_t, Timer> timers_;
+  std::multimap<std::uint64_t, Timer> timers_;  // by device time
+  std::multimap<std::chrono::steady_clock::time_point, Timer> host_timers_;
   std::uint64_t next_timer_ = 1;
+  bool virtual_clock_ = false;
+  VirtualTime virtual_time_;
+  std::function<std::uint64_t()> clock_limit_;
+  Activity activity_{*this};
   std::map<int, std::function<void()>> watched_;
   std::function<std::string(pid_t)> name_of_;
   Journal journal_;
   ScreenMemory screen_;
 };
+
+template <class R>
+Deferred<R> Call<R>::Defer(const Blocking& blocking) const {
+  server_.Blocks(asked_, blocking);
+  return Deferred<R>{asked_};
+}
 
 }  // namespace devsim::server

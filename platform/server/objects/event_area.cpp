@@ -2,7 +2,6 @@
 
 #include <ce/base.h>
 
-#include "base/device_clock.h"
 #include "base/utf.h"
 
 namespace devsim::server::objects {
@@ -81,12 +80,19 @@ void EventArea::OnWait(Call<protocol::EventWait>& call) {
   if (table_.Wait(id, Waiter{call.client().id, token}, queue)) return call.Reply({kind::kWaitObject0});
   if (!queue) return call.Reply({kind::kWaitTimeout});
   Pending& pending = pending_[token];
-  pending.reply = call.Defer();
-  if (timeout != kind::kWaitForever) {
-    pending.timer = server_.At(ce::clock::NowMs() + timeout, [this, id, token] {
+  const std::uint64_t until = timeout == kind::kWaitForever ? kNoDeadline : server_.Now() + timeout;
+  pending.reply = call.Defer({until, false, "WaitForSingleObject"});
+  const std::u16string* name = table_.NameOf(id);
+  const std::string what = "WaitForSingleObject event " + (name && !name->empty() ? "\"" + ce::ToUtf8(*name) + "\""
+                                                                                 : std::to_string(id));
+  server_.journal().Write(call.client().who(),
+                          what + (until == kNoDeadline ? "" : ", up to " + std::to_string(timeout) + " ms"));
+  if (until != kNoDeadline) {
+    pending.timer = server_.At(until, [this, id, token, what] {
       auto it = pending_.find(token);
       if (it == pending_.end()) return;
       it->second.timer = 0;  // it has fired: nothing left to cancel
+      if (Client* c = server_.FindClient(it->second.reply.client)) server_.journal().Write(c->who(), what + " timed out");
       table_.Forget(id, token);
       Finish(token, kind::kWaitTimeout);
     });

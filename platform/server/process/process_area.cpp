@@ -11,7 +11,6 @@
 
 #include <chrono>
 
-#include "base/device_clock.h"
 #include "base/utf.h"
 #include "process/program_start.h"
 #include "protocol/objects.h"
@@ -23,8 +22,8 @@ namespace {
 constexpr std::string_view kSource = "process";
 // How long programs get to end on SIGTERM at shutdown before they are killed.
 constexpr int kShutdownGraceMs = 1000;
-// Without pidfds the area looks for ended programs this often (device ms).
-constexpr std::uint64_t kReapPollMs = 20;
+// Without pidfds the area looks for ended programs this often (host ms).
+constexpr std::uint32_t kReapPollMs = 20;
 
 int OpenPidFd(pid_t pid) {
 #ifdef SYS_pidfd_open
@@ -143,12 +142,22 @@ void ProcessArea::OnWait(Call<protocol::ProcessWait>& call) {
   if (timeout == 0) return call.Reply({kind::kWaitTimeout, kind::kStillActive});
   std::uint64_t token = next_token_++;
   Wait& w = waits_[token];
-  w.reply = call.Defer();
+  const std::uint64_t until = timeout == kind::kWaitForever ? kNoDeadline : server_.Now() + timeout;
+  w.reply = call.Defer({until, false, "WaitForSingleObject"});
   w.pid = rec->pid;
-  if (timeout != kind::kWaitForever) {
-    w.timer = server_.At(ce::clock::NowMs() + timeout, [this, token] {
+  const std::string what =
+      "WaitForSingleObject process " + std::to_string(rec->pid) + " (" + ce::ToUtf8(rec->path) + ")";
+  if (call.client().greeted) {
+    server_.journal().Write(call.client().who(),
+                            what + (until == kNoDeadline ? "" : ", up to " + std::to_string(timeout) + " ms"));
+  }
+  if (until != kNoDeadline) {
+    w.timer = server_.At(until, [this, token, what] {
       auto it = waits_.find(token);
       if (it == waits_.end()) return;
+      if (Client* c = server_.FindClient(it->second.reply.client); c && c->greeted) {
+        server_.journal().Write(c->who(), what + " timed out");
+      }
       server_.Reply(it->second.reply, {kind::kWaitTimeout, kind::kStillActive});
       waits_.erase(it);
     });
@@ -180,9 +189,11 @@ std::uint32_t ProcessArea::Start(const std::u16string& path, const std::u16strin
                                          std::to_string(error) + ")");
     return error;
   }
-  records_.push_back(Record{*pid, path, command_line, ce::clock::NowMs(), true, kind::kStillActive, -1});
+  records_.push_back(Record{*pid, path, command_line, server_.Now(), true, kind::kStillActive, -1});
   Record& rec = records_.back();
   server_.journal().Write(kSource, "started " + name + " pid " + std::to_string(*pid));
+  // Busy from now until it waits: one that has not connected yet holds the clock too.
+  server_.activity().Started(*pid, name.substr(name.find_last_of("\\/") + 1));
   rec.pidfd = OpenPidFd(*pid);
   if (rec.pidfd >= 0) {
     pid_t watched = *pid;
@@ -195,7 +206,7 @@ std::uint32_t ProcessArea::Start(const std::u16string& path, const std::u16strin
 
 void ProcessArea::SchedulePoll() {
   if (poll_timer_) return;
-  poll_timer_ = server_.At(ce::clock::NowMs() + kReapPollMs, [this] {
+  poll_timer_ = server_.AfterHost(kReapPollMs, [this] {
     poll_timer_ = 0;
     ReapAll();
     for (const Record& r : records_)
@@ -218,6 +229,7 @@ void ProcessArea::Reap(pid_t pid) {
 
 void ProcessArea::Ended(Record& rec, int status) {
   rec.running = false;
+  server_.activity().Ended(rec.pid);
   rec.exit_code = ExitCodeOf(status);
   if (rec.pidfd >= 0) {
     server_.Unwatch(rec.pidfd);

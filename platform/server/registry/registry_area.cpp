@@ -10,6 +10,7 @@
 
 #include "base/utf.h"
 #include "protocol/paths.h"
+#include "registry/key_path.h"
 #include "registry/registry_file.h"
 #include "registry/store.h"
 
@@ -54,6 +55,7 @@ RegistryArea::RegistryArea(Server& server) : server_(server) {
   server_.On(this, &RegistryArea::OnQueryValue);
   server_.On(this, &RegistryArea::OnSetValue);
   server_.On(this, &RegistryArea::OnDeleteValue);
+  server_.On(this, &RegistryArea::OnDeleteKey);
   server_.On(this, &RegistryArea::OnListValues);
 }
 
@@ -137,6 +139,16 @@ void RegistryArea::OnDeleteValue(Call<protocol::RegDeleteValue>& call) {
   if (!ValidKey(call, r.root, r.path)) return;
   if (!store_.Delete(r.root, r.path, r.name)) return call.Refuse(ERROR_FILE_NOT_FOUND);
   server_.journal().Write(kSource, "deleted " + KeyName(r.root, r.path) + " \"" + ce::ToUtf8(r.name) + "\"");
+  call.Reply();
+}
+
+void RegistryArea::OnDeleteKey(Call<protocol::ToolRegDeleteKey>& call) {
+  const protocol::ToolRegDeleteKey& r = call.request();
+  if (!ValidKey(call, r.root, r.path)) return;
+  auto parts = SplitKeyPath(r.path);
+  if (parts->empty()) return call.Refuse(ERROR_INVALID_PARAMETER);
+  if (!store_.DeleteKey(r.root, r.path)) return call.Refuse(ERROR_FILE_NOT_FOUND);
+  server_.journal().Write(kSource, "deleted " + KeyName(r.root, r.path));
   call.Reply();
 }
 

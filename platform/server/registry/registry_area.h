@@ -25,6 +25,7 @@ class RegistryArea : public Area {
   void OnQueryValue(Call<protocol::RegQueryValue>& call);
   void OnSetValue(Call<protocol::RegSetValue>& call);
   void OnDeleteValue(Call<protocol::RegDeleteValue>& call);
+  void OnDeleteKey(Call<protocol::ToolRegDeleteKey>& call);
   void OnListValues(Call<protocol::RegListValues>& call);
   // The key a request names; FALSE, with the request refused, for an unknown root or a
   // malformed path.

@@ -131,6 +131,24 @@ bool Store::Delete(std::uint32_t root, std::u16string_view path, std::u16string_
   return false;
 }
 
+bool Store::DeleteKey(std::uint32_t root, std::u16string_view path) {
+  auto parts = SplitKeyPath(path);
+  if (!parts || parts->empty()) return false;
+  std::u16string_view leaf = parts->back();
+  Impl::Key* parent = impl_->RootKey(root);
+  for (std::size_t i = 0; parent && i + 1 < parts->size(); ++i) parent = parent->Child((*parts)[i]);
+  if (!parent) return false;
+  auto& children = parent->children;
+  for (auto it = children.begin(); it != children.end(); ++it) {
+    if (SameName((*it)->name, leaf)) {
+      children.erase(it);
+      Changed();
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<std::vector<NamedValue>> Store::Values(std::uint32_t root, std::u16string_view path) const {
   const Impl::Key* key = impl_->FindKey(root, path);
   if (!key) return std::nullopt;

@@ -61,6 +61,8 @@ class Store {
   bool Set(std::uint32_t root, std::u16string_view path, std::u16string_view name, Value value);
   // FALSE when the key or the value is missing.
   bool Delete(std::uint32_t root, std::u16string_view path, std::u16string_view name);
+  // The key with its values and every key below it; FALSE when it is missing or a root.
+  bool DeleteKey(std::uint32_t root, std::u16string_view path);
   // The values of a key in the order they were first set; nothing when the key is missing.
   std::optional<std::vector<NamedValue>> Values(std::uint32_t root, std::u16string_view path) const;
 

@@ -27,18 +27,24 @@ std::uint32_t InputDelivery::message() const {
 bool InputDelivery::pen() const { return action_.action <= InputAction::kRelease; }
 
 void InputDelivery::RoutedTo(const Route& route, std::uint32_t pid, std::string program) {
-  target_window_ = route.window;
   target_client_ = route.owner;
-  target_pid_ = pid;
-  target_name_ = std::move(program);
+  // The tool is told where the action went: its first half's window, unless that went nowhere.
+  if (target_window_ == 0) {
+    target_window_ = route.window;
+    target_pid_ = pid;
+    target_name_ = std::move(program);
+  }
   push_ = 0;
+  phase_ = Phase::kOnItsWay;
 }
 
 bool InputDelivery::HalfDone(bool taken) {
   if (!taken && step_ == 0) dropped_ = true;
   push_ = 0;
   ++step_;
-  return step_ < Halves(action_.action);
+  const bool more = step_ < Halves(action_.action);
+  phase_ = more ? Phase::kOnItsWay : Phase::kSettling;
+  return more;
 }
 
 }  // namespace devsim::server::window

@@ -1,6 +1,9 @@
 // The owner map in the shared screen and the invalidation of what changes hands.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+
+#include "base/utf.h"
 
 #include "window/window_area.h"
 
@@ -69,6 +72,18 @@ void WindowArea::Refresh() {
   if (!gained.empty()) server_.screen().Touch();
   // Another program may have come to the front.
   UpdateWaitCursor();
+  JournalForeground();
+}
+
+void WindowArea::JournalForeground() {
+  const std::uint32_t front = model_.foreground();
+  if (front == journaled_foreground_) return;
+  journaled_foreground_ = front;
+  const Window* w = model_.Find(front);
+  if (!w) return Journal("foreground: none");
+  char id[16];
+  std::snprintf(id, sizeof id, "0x%X", front);
+  Journal(std::string("foreground: ") + id + " (" + ce::ToUtf8(w->class_name) + ") of " + OwnerName(*w));
 }
 
 }  // namespace devsim::server::window

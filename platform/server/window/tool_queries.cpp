@@ -1,5 +1,5 @@
-// The tool's queries: the window list, waits for a window class, a full repaint, and waits for
-// a program to have handled everything it was given.
+// The tool's queries: the window list, waits for a window class, a full repaint, and waits
+// until the programs have nothing left to do.
 #include <ce/base.h>
 #include <ce/wstr.h>
 
@@ -49,7 +49,7 @@ void WindowArea::OnWaitWindow(Call<protocol::ToolWaitWindow>& call) {
   if (r.timeout_ms == 0) return call.Reply({0, 0});
   std::uint64_t id = next_job_++;
   if (r.timeout_ms != kind::kForever) {
-    job.timer = server_.At(DeviceDeadline(r.timeout_ms), [this, id] {
+    job.timer = server_.AfterHost(r.timeout_ms, [this, id] {
       auto it = waits_.find(id);
       if (it == waits_.end()) return;
       server_.Reply(it->second.tool, {0, 0});
@@ -82,40 +82,41 @@ void WindowArea::OnInvalidateAll(Call<protocol::ToolInvalidateAll>& call) {
 
 void WindowArea::OnWaitIdle(Call<protocol::ToolWaitIdle>& call) {
   const protocol::ToolWaitIdle& r = call.request();
-  Client* target = nullptr;
-  if (r.pid == 0) {
-    const Window* fg = model_.Find(model_.foreground());
-    if (fg && fg->owner != kServerOwner) target = server_.FindClient(fg->owner);
-  } else {
-    target = server_.FindClientByPid(static_cast<pid_t>(r.pid));
-  }
-  if (!target) return call.Reply({1});
-  std::uint32_t seq = server_.Push(target->id, protocol::WindowIdleProbe{});
-  if (seq == 0) return call.Reply({1});
+  const bool whole_device = r.pid == 0 && r.name.empty();
+  if (!whole_device && !server_.activity().Known(r.pid, r.name)) return call.Refuse(kind::kNoSuchProgram);
+  IdleJob job{call.Defer(), r.pid, r.name, 0};
+  if (IdleHolds(job)) return call.Reply({1});
+  if (r.timeout_ms == 0) return call.Reply({0});
   std::uint64_t id = next_job_++;
-  IdleJob job{call.Defer(), target->id, 0};
   if (r.timeout_ms != kind::kForever) {
-    job.timer = server_.At(DeviceDeadline(r.timeout_ms), [this, id, seq] {
+    job.timer = server_.AfterHost(r.timeout_ms, [this, id] {
       auto it = idles_.find(id);
       if (it == idles_.end()) return;
       server_.Reply(it->second.tool, {0});
       idles_.erase(it);
-      idle_pushes_.erase(seq);
     });
   }
   idles_.emplace(id, job);
-  idle_pushes_[seq] = id;
 }
 
-void WindowArea::OnIdleAnswer(Answered<protocol::WindowIdleProbe>& answered) {
-  auto push = idle_pushes_.find(answered.push);
-  if (push == idle_pushes_.end()) return;
-  auto it = idles_.find(push->second);
-  idle_pushes_.erase(push);
-  if (it == idles_.end() || it->second.client != answered.client.id) return;
-  if (it->second.timer) server_.Cancel(it->second.timer);
-  server_.Reply(it->second.tool, {1});
-  idles_.erase(it);
+bool WindowArea::IdleHolds(const IdleJob& job) const {
+  // Programs that have ended have nothing left to do either.
+  for (const Program& program : server_.activity().Find(job.pid, job.name)) {
+    if (!server_.activity().Quiet(program)) return false;
+  }
+  return true;
+}
+
+void WindowArea::CheckIdleWaits() {
+  for (auto it = idles_.begin(); it != idles_.end();) {
+    if (!IdleHolds(it->second)) {
+      ++it;
+      continue;
+    }
+    if (it->second.timer) server_.Cancel(it->second.timer);
+    server_.Reply(it->second.tool, {1});
+    it = idles_.erase(it);
+  }
 }
 
 }  // namespace devsim::server::window

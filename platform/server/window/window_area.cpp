@@ -3,8 +3,6 @@
 #include <ce/base.h>
 #include <unistd.h>
 
-#include "base/device_clock.h"
-
 namespace devsim::server::window {
 
 WindowArea::WindowArea(Server& server) : server_(server), next_map_(WindowModel::kWidth * WindowModel::kHeight) {
@@ -35,13 +33,15 @@ void WindowArea::RegisterHandlers() {
   server_.On(this, &WindowArea::OnSendAnswer);
   server_.On(this, &WindowArea::OnSetCursor);
   server_.On(this, &WindowArea::OnInvalidate);
-  server_.On(this, &WindowArea::OnIdleAnswer);
+  server_.On(this, &WindowArea::OnSetShownText);
   server_.On(this, &WindowArea::OnInputAnswer);
   server_.On(this, &WindowArea::OnToolInput);
   server_.On(this, &WindowArea::OnListWindows);
   server_.On(this, &WindowArea::OnWaitWindow);
   server_.On(this, &WindowArea::OnInvalidateAll);
   server_.On(this, &WindowArea::OnWaitIdle);
+  server_.On(this, &WindowArea::OnToolPost);
+  server_.On(this, &WindowArea::OnToolSend);
 }
 
 void WindowArea::Start() {
@@ -65,11 +65,6 @@ Window* WindowArea::Lookup(ServedCall& call, std::uint32_t id, Access access) {
     return nullptr;
   }
   return w;
-}
-
-std::uint64_t WindowArea::DeviceDeadline(std::uint32_t host_ms) const {
-  if (host_ms == kind::kForever) return 0;
-  return ce::clock::NowMs() + static_cast<std::uint64_t>(static_cast<double>(host_ms) * ce::clock::Scale());
 }
 
 std::uint32_t WindowArea::OwnerPid(const Window& window) const {
@@ -101,6 +96,7 @@ protocol::WindowInfo WindowArea::InfoOf(const Window& window) const {
   info.has_region = window.has_region;
   info.owner_pid = OwnerPid(window);
   info.owner_name = OwnerName(window);
+  info.text = window.text;
   return info;
 }
 
@@ -112,32 +108,37 @@ void WindowArea::OnClientGone(const Client& client) {
     CheckWaits();
   }
   if (wait_cursor_clients_.erase(client.id)) UpdateWaitCursor();
-  // Sends to the program get 0; the answers to its own sends have nobody to go to.
+  // Sends to the program get 0; the answers to its own sends have nobody to go to, but the
+  // target still handles them.
   for (auto it = sends_.begin(); it != sends_.end();) {
     if (it->second.target_client == client.id) {
-      server_.Reply(it->second.sender, {});
-      it = sends_.erase(it);
-    } else if (it->second.sender.client == client.id) {
+      if (it->second.tool_job == 0) server_.Reply(it->second.sender, {});
       it = sends_.erase(it);
     } else {
+      if (it->second.sender.client == client.id) it->second.sender.client = 0;
       ++it;
     }
   }
   std::erase_if(unanswered_input_, [&](const auto& kv) { return kv.second == client.id; });
-  // Input on its way to the program is lost with it.
-  std::vector<std::uint64_t> lost;
+  // Input on its way to the program is lost with it; what it took it has handled, by going.
+  std::vector<std::pair<std::uint64_t, bool>> ended;
   for (const auto& [id, delivery] : deliveries_) {
-    if (delivery.AwaitsFrom(client.id)) lost.push_back(id);
+    if (delivery.AwaitsFrom(client.id)) ended.emplace_back(id, delivery.phase() == InputDelivery::Phase::kHandling);
   }
-  for (std::uint64_t id : lost) HalfDone(id, false);
-  std::vector<std::uint64_t> idle_done;
-  for (auto& [id, job] : idles_) {
-    if (job.client == client.id) idle_done.push_back(id);
+  for (auto [id, taken] : ended) HalfDone(id, taken);
+  for (auto& [id, job] : messages_) {
+    if (job.target_client == client.id) job.send = 0;
   }
-  for (std::uint64_t id : idle_done) {
-    server_.Cancel(idles_[id].timer);
-    server_.Reply(idles_[id].tool, {1});
-    idles_.erase(id);
+}
+
+void WindowArea::OnActivity() {
+  CheckDeliveries();
+  CheckMessages();
+  CheckIdleWaits();
+  // On the virtual clock the wait cursor is put back whenever the device settles, before time
+  // moves on, rather than on a timer that would be a deadline of its own.
+  if (server_.virtual_clock() && marks_.cursor_shown() && server_.activity().Settled()) {
+    if (marks_.Restamp(server_.screen().pixels())) server_.screen().Touch();
   }
 }
 
@@ -148,8 +149,10 @@ void WindowArea::OnShutdown() {
   waits_.clear();
   for (auto& [id, job] : idles_) server_.Reply(job.tool, {0});
   idles_.clear();
-  for (auto& [id, delivery] : deliveries_) server_.Reply(delivery.tool(), {kind::InputOutcome::kDropped, 0, 0, ""});
+  for (auto& [id, delivery] : deliveries_) server_.Reply(delivery.tool(), {kind::InputOutcome::kDropped, 0, 0, "", ""});
   deliveries_.clear();
+  for (auto& [id, job] : messages_) server_.Reply(job.tool, {kind::InputOutcome::kDropped, 0, 0, 0, "", ""});
+  messages_.clear();
   unanswered_input_.clear();
 }
 

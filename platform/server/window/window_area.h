@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class WindowArea : public Area {
 
   void OnClientGone(const Client& client) override;
   void OnShutdown() override;
+  void OnActivity() override;
 
   WindowModel& model() { return model_; }
   // The touch calibration borrows the whole screen: held, no window owns a pixel; given back,
@@ -40,10 +42,11 @@ class WindowArea : public Area {
   void FilterInputWith(InputFilter filter) { input_filter_ = std::move(filter); }
 
  private:
-  // A send from one program waiting for the target's answer.
+  // A send waiting for the target's answer: from a program, or from the tool (its job).
   struct PendingSend {
     Deferred<protocol::WindowSend> sender;
     std::uint32_t target_client = 0;
+    std::uint64_t tool_job = 0;
   };
   struct WaitJob {
     Deferred<protocol::ToolWaitWindow> tool;
@@ -53,7 +56,16 @@ class WindowArea : public Area {
   };
   struct IdleJob {
     Deferred<protocol::ToolWaitIdle> tool;
-    std::uint32_t client = 0;
+    std::uint32_t pid = 0;
+    std::string name;
+    std::uint64_t timer = 0;
+  };
+  // A message of the tool (devsim post, devsim send) until it is handled.
+  struct MessageJob {
+    Deferred<protocol::ToolPostMessage> tool;  // a send's as well: their replies are one
+    protocol::ToolMessageReply reply;
+    std::uint32_t target_client = 0;
+    std::uint32_t send = 0;  // the push of a send not answered yet
     std::uint64_t timer = 0;
   };
 
@@ -83,6 +95,7 @@ class WindowArea : public Area {
   void OnSetFocus(Call<protocol::WindowSetFocus>& call);
   void OnSetCapture(Call<protocol::WindowSetCapture>& call);
   void OnSetCursor(Call<protocol::WindowSetCursor>& call);
+  void OnSetShownText(Call<protocol::WindowSetShownText>& call);
   bool WantsWaitCursor() const;
   void UpdateWaitCursor();
   void ScheduleRestamp();
@@ -94,13 +107,28 @@ class WindowArea : public Area {
   void OnPost(Call<protocol::WindowPost>& call);
   void OnSend(Call<protocol::WindowSend>& call);
   void OnSendAnswer(Answered<protocol::WindowSent>& answered);
+  // Pushes a send to the window's owner, which has one more to handle.
+  std::uint32_t PushSend(const Window& window, const protocol::WindowMessage& message);
 
   // Input (input_routing.cpp).
   void OnToolInput(Call<protocol::ToolInput>& call);
   void OnInputAnswer(Answered<protocol::InputEvent>& answered);
   void DeliverNext(std::uint64_t id);
+  // Routes and pushes the half on its way.
+  enum class HalfPush { kPushed, kTakenHere, kDropped };
+  HalfPush PushHalf(InputDelivery& delivery);
   void HalfDone(std::uint64_t id, bool taken);
+  // Moves the delivery on as far as its target's state allows.
+  void Advance(std::uint64_t id);
+  // A target that waits gets the rest of the action at once, queued for later.
+  void PushRest(InputDelivery& delivery);
   void FinishInput(std::uint64_t id, kind::InputOutcome outcome);
+  void CheckDeliveries();
+  // Once the device has settled: what became of what the target client was given (handled,
+  // or it blocked in a wait); nothing while it or another program still runs.
+  std::optional<kind::InputOutcome> SettledOutcome(std::uint32_t target) const;
+  // The wait a blocked target is in, for the tool ("" for another outcome).
+  std::string BlockedIn(std::uint32_t client, kind::InputOutcome outcome) const;
   // TRUE when a service took the input message (WM_LBUTTONDOWN, WM_KEYUP, ...) for itself.
   bool Filtered(std::uint32_t message, int x, int y, std::uint32_t vk) const;
 
@@ -109,11 +137,19 @@ class WindowArea : public Area {
   void OnWaitWindow(Call<protocol::ToolWaitWindow>& call);
   void OnInvalidateAll(Call<protocol::ToolInvalidateAll>& call);
   void OnWaitIdle(Call<protocol::ToolWaitIdle>& call);
-  void OnIdleAnswer(Answered<protocol::WindowIdleProbe>& answered);
   void CheckWaits();
   bool WaitHolds(const WaitJob& job, std::uint32_t* found) const;
-  // A device time `host_ms` host milliseconds from now (kForever: never).
-  std::uint64_t DeviceDeadline(std::uint32_t host_ms) const;
+  void CheckIdleWaits();
+  bool IdleHolds(const IdleJob& job) const;
+
+  // The tool's messages (tool_messages.cpp).
+  void OnToolPost(Call<protocol::ToolPostMessage>& call);
+  void OnToolSend(Call<protocol::ToolSendMessage>& call);
+  // The job of a message to the window of its class; nothing (the call refused) without one.
+  template <class R>
+  std::optional<std::uint64_t> StartMessage(Call<R>& call, const Window** window);
+  void CheckMessages();
+  void FinishMessage(std::uint64_t id, kind::InputOutcome outcome);
 
   // The screen (screen_refresh.cpp): recomputes the owner map and invalidates what changed
   // hands; windows in `whole` (moved, resized) are invalidated whole.
@@ -124,6 +160,8 @@ class WindowArea : public Area {
   std::uint32_t OwnerPid(const Window& window) const;
   std::string OwnerName(const Window& window) const;
   void Journal(const std::string& text) { server_.journal().Write("devsim", text); }
+  // One line when the foreground window changed since the last.
+  void JournalForeground();
 
   Server& server_;
   WindowModel model_;
@@ -133,6 +171,7 @@ class WindowArea : public Area {
   ScreenMarks marks_;
   std::set<std::uint32_t> wait_cursor_clients_;
   std::uint64_t cursor_timer_ = 0;
+  std::uint32_t journaled_foreground_ = 0;
   bool pen_down_ = false;
   bool screen_held_ = false;
   InputFilter input_filter_;
@@ -145,7 +184,7 @@ class WindowArea : public Area {
   std::map<std::uint32_t, std::uint32_t> unanswered_input_;
   std::map<std::uint64_t, WaitJob> waits_;
   std::map<std::uint64_t, IdleJob> idles_;
-  std::map<std::uint32_t, std::uint64_t> idle_pushes_;  // push seq -> idle job
+  std::map<std::uint64_t, MessageJob> messages_;
 };
 
 }  // namespace devsim::server::window

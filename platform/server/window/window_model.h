@@ -43,6 +43,7 @@ struct Window {
   std::uint32_t owner = kServerOwner;  // client id
   std::u16string class_name;
   std::u16string title;
+  std::u16string text;  // what it shows beside its title (a message box's text)
   Rect rect;  // screen coordinates
   std::uint32_t style = 0;
   std::uint32_t exstyle = 0;

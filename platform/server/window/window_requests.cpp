@@ -260,14 +260,25 @@ void WindowArea::UpdateWaitCursor() {
 }
 
 void WindowArea::ScheduleRestamp() {
-  // Programs draw over the mark; it is put back a few times a second while it shows.
+  // Programs draw over the mark; it is put back a few times a second while it shows, for the
+  // eye of a person. The virtual clock puts it back whenever the device settles instead.
   constexpr std::uint32_t kRestampHostMs = 40;
-  cursor_timer_ = server_.At(DeviceDeadline(kRestampHostMs), [this] {
+  if (server_.virtual_clock()) return;
+  cursor_timer_ = server_.AfterHost(kRestampHostMs, [this] {
     cursor_timer_ = 0;
     if (!marks_.cursor_shown()) return;
     if (marks_.Restamp(server_.screen().pixels())) server_.screen().Touch();
     ScheduleRestamp();
   });
+}
+
+void WindowArea::OnSetShownText(Call<protocol::WindowSetShownText>& call) {
+  const protocol::WindowSetShownText& r = call.request();
+  if (r.text.size() > protocol::kMaxTitleChars) return call.Refuse(ERROR_INVALID_PARAMETER);
+  Window* w = Lookup(call, r.window, Access::kOwner);
+  if (!w) return;
+  w->text = r.text;
+  call.Reply();
 }
 
 void WindowArea::OnInvalidate(Call<protocol::WindowInvalidate>& call) {

@@ -8,21 +8,18 @@ namespace devsim::client {
 
 std::optional<InputResult> SendInput(tool::ToolClient& client, kind::InputAction action, int x, int y,
                                      std::uint32_t virtual_key, std::uint32_t timeout_ms, std::string* error) {
-  // The server answers by its time-out; the host allows a little more before giving up.
-  int host_ms = -1;
-  if (timeout_ms != kind::kForever) host_ms = static_cast<int>(std::min(timeout_ms, 0x7FFF0000u)) + 2000;
   protocol::ToolInput::Reply reply;
-  if (!client.Call(protocol::ToolInput{action, x, y, virtual_key, timeout_ms}, &reply, host_ms)) {
+  if (!client.Call(protocol::ToolInput{action, x, y, virtual_key, timeout_ms}, &reply, tool::AnswerTimeout(timeout_ms))) {
     *error = client.last_failure() == tool::ToolClient::Failure::kRefused && client.last_status() == 87
                  ? "refused: the point is off the screen or the request is malformed"
                  : tool::Describe(client);
     return std::nullopt;
   }
-  if (static_cast<std::uint32_t>(reply.outcome) > static_cast<std::uint32_t>(kind::InputOutcome::kTimedOut)) {
+  if (static_cast<std::uint32_t>(reply.outcome) > static_cast<std::uint32_t>(kind::InputOutcome::kBlocked)) {
     *error = "the server's answer was malformed";
     return std::nullopt;
   }
-  return InputResult{reply.outcome, reply.window, reply.pid, reply.program};
+  return InputResult{reply.outcome, reply.window, reply.pid, reply.program, reply.blocked_in};
 }
 
 std::optional<std::uint32_t> ParseKeyName(const std::string& name) {
@@ -48,9 +45,10 @@ std::optional<std::uint32_t> ParseKeyName(const std::string& name) {
 
 const char* OutcomeName(kind::InputOutcome outcome) {
   switch (outcome) {
-    case kind::InputOutcome::kTaken: return "taken";
+    case kind::InputOutcome::kHandled: return "handled";
     case kind::InputOutcome::kDropped: return "dropped";
     case kind::InputOutcome::kTimedOut: return "timed out";
+    case kind::InputOutcome::kBlocked: return "blocked";
   }
   return "?";
 }

@@ -15,11 +15,13 @@ struct InputResult {
   std::uint32_t window = 0;  // the window that got it (0: none)
   std::uint32_t pid = 0;     // its program
   std::string program;
+  std::string blocked_in;    // kBlocked: the wait the program is in
 };
 
-// Sends one input action and waits until the target program took it from its queue, or it
-// was dropped, or timeout_ms (host ms) passed. Nothing when the server refused the request
-// (a point off the screen) or is gone; `error` says which.
+// Sends one input action and waits until the target program has handled it and the device
+// has settled, or the target blocked, or it was dropped, or timeout_ms (host ms) passed.
+// Nothing when the server refused the request (a point off the screen) or is gone; `error`
+// says which.
 std::optional<InputResult> SendInput(tool::ToolClient& client, kind::InputAction action, int x, int y,
                                      std::uint32_t virtual_key, std::uint32_t timeout_ms, std::string* error);
 

@@ -43,9 +43,16 @@ bool JournalFollower::ReadAvailable(const std::function<bool(const std::string&)
     // A new journal (the file was started again): read it from its start.
     offset_ = 0;
     partial_.clear();
+    skip_partial_ = false;
   }
   char buf[65536];
   bool found = false;
+  if (!started_) {
+    started_ = true;
+    // Starting inside a line, the reading begins with the next one: a partial line is no line.
+    char before = '\n';
+    if (offset_ > 0 && pread(fd, &before, 1, static_cast<off_t>(offset_ - 1)) == 1 && before != '\n') skip_partial_ = true;
+  }
   while (!found) {
     ssize_t n = pread(fd, buf, sizeof(buf), static_cast<off_t>(offset_));
     if (n < 0 && errno == EINTR) continue;
@@ -57,6 +64,10 @@ bool JournalFollower::ReadAvailable(const std::function<bool(const std::string&)
       start = i + 1;
       std::string complete;
       complete.swap(partial_);
+      if (skip_partial_) {
+        skip_partial_ = false;
+        continue;
+      }
       if (!line(complete)) {
         found = true;
         break;

@@ -9,7 +9,7 @@ namespace devsim::client {
 
 class JournalFollower {
  public:
-  // Starts reading at byte `from` of the journal.
+  // Starts reading at byte `from` of the journal, or at the next line when that falls inside one.
   JournalFollower(std::string root, std::uint64_t from = 0);
   JournalFollower(const JournalFollower&) = delete;
   JournalFollower& operator=(const JournalFollower&) = delete;
@@ -30,6 +30,8 @@ class JournalFollower {
   std::string path_;
   std::uint64_t offset_;
   std::string partial_;
+  bool started_ = false;
+  bool skip_partial_ = false;
   int inotify_ = -1;
   int watch_ = -1;
 };

@@ -19,14 +19,45 @@ struct PngWrite {
   ~PngWrite() { png_destroy_write_struct(&png, info ? &info : nullptr); }
 };
 
+// The file to write, or standard output for "-".
+std::FILE* OpenOutput(const std::string& path, std::string* error) {
+  std::FILE* file = path == "-" ? stdout : std::fopen(path.c_str(), "wb");
+  if (!file) *error = "cannot write " + path + ": " + std::strerror(errno);
+  return file;
+}
+
+bool CloseOutput(std::FILE* file) { return file == stdout ? std::fflush(file) == 0 : std::fclose(file) == 0; }
+
+bool WriteRaw(const std::string& path, const std::uint32_t* pixels, int width, int height, std::string* error) {
+  std::FILE* file = OpenOutput(path, error);
+  if (!file) return false;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(width) * height * 3);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+    bytes.push_back(static_cast<std::uint8_t>(pixels[i] >> 16));
+    bytes.push_back(static_cast<std::uint8_t>(pixels[i] >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(pixels[i]));
+  }
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (!CloseOutput(file)) ok = false;
+  if (!ok) *error = "cannot write " + path;
+  return ok;
+}
+
 }  // namespace
 
+std::optional<Region> ParseRegion(const std::string& text) {
+  Region r;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &r.x, &r.y, &r.width, &r.height, &end) != 4) return std::nullopt;
+  if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0) return std::nullopt;
+  if (r.width > screen::kWidth - r.x || r.height > screen::kHeight - r.y) return std::nullopt;
+  return r;
+}
+
 bool WritePng(const std::string& path, const std::uint32_t* pixels, int width, int height, std::string* error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    *error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
+  std::FILE* file = OpenOutput(path, error);
+  if (!file) return false;
   std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
   bool ok = false;
   {
@@ -51,19 +82,31 @@ bool WritePng(const std::string& path, const std::uint32_t* pixels, int width, i
       ok = true;
     }
   }
-  if (std::fclose(file) != 0) ok = false;
+  if (!CloseOutput(file)) ok = false;
   if (!ok) {
     *error = "cannot encode " + path + " as PNG";
-    std::remove(path.c_str());
+    if (path != "-") std::remove(path.c_str());
   }
   return ok;
 }
 
 bool WriteScreenPng(const std::string& root, const std::string& path, std::string* error) {
+  return WriteScreen(root, path, std::nullopt, false, error);
+}
+
+bool WriteScreen(const std::string& root, const std::string& path, const std::optional<Region>& region, bool raw,
+                 std::string* error) {
   ScreenFile screen;
   if (!screen.Open(root, error)) return false;
   std::vector<std::uint32_t> shown = screen.Shown();
-  return WritePng(path, shown.data(), screen::kWidth, screen::kHeight, error);
+  const Region r = region.value_or(Region{0, 0, screen::kWidth, screen::kHeight});
+  std::vector<std::uint32_t> part;
+  part.reserve(static_cast<std::size_t>(r.width) * r.height);
+  for (int y = r.y; y < r.y + r.height; ++y) {
+    const auto row = shown.begin() + static_cast<std::ptrdiff_t>(y) * screen::kWidth;
+    part.insert(part.end(), row + r.x, row + r.x + r.width);
+  }
+  return raw ? WriteRaw(path, part.data(), r.width, r.height, error) : WritePng(path, part.data(), r.width, r.height, error);
 }
 
 }  // namespace devsim::client

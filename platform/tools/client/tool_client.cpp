@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -76,6 +77,11 @@ bool ToolClient::Exchange(std::uint32_t kind, const wire::Writer& payload, wire:
     if (reply) *reply = std::move(p);
     return ok;
   }
+}
+
+int AnswerTimeout(std::uint32_t server_timeout_ms) {
+  if (server_timeout_ms == kind::kForever) return -1;
+  return static_cast<int>(std::min(server_timeout_ms, 0x7FFF0000u)) + 2000;
 }
 
 std::string Describe(const ToolClient& client) {

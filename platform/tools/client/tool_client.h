@@ -54,4 +54,8 @@ class ToolClient {
 // "refused (status 2)", "timed out", "the device server is gone"
 std::string Describe(const ToolClient& client);
 
+// How long to wait for the answer to a request that the server answers by its own time-out
+// (host ms, kind::kForever): a little longer, -1 for none.
+int AnswerTimeout(std::uint32_t server_timeout_ms);
+
 }  // namespace devsim::tool

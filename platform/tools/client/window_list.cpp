@@ -1,20 +1,12 @@
 #include "client/window_list.h"
 
-#include <algorithm>
-
 namespace devsim::client {
 namespace {
-
-int HostTimeout(std::uint32_t timeout_ms) {
-  // The server answers by its time-out; the host allows a little more before giving up.
-  if (timeout_ms == kind::kForever) return -1;
-  return static_cast<int>(std::min(timeout_ms, 0x7FFF0000u)) + 2000;
-}
 
 WindowInfo Flattened(const protocol::WindowInfo& w) {
   return WindowInfo{w.window, w.parent, w.class_name, w.title, w.rect.left, w.rect.top, w.rect.right, w.rect.bottom,
                     w.style, w.exstyle, w.visible, w.enabled, w.z, w.foreground, w.focus, w.has_region, w.owner_pid,
-                    w.owner_name};
+                    w.owner_name, w.text};
 }
 
 }  // namespace
@@ -34,7 +26,7 @@ bool WaitForWindow(tool::ToolClient& client, kind::WaitFor condition, const std:
                    std::uint32_t timeout_ms, std::uint32_t* window, std::string* error) {
   error->clear();
   protocol::ToolWaitWindow::Reply reply;
-  if (!client.Call(protocol::ToolWaitWindow{condition, class_name, timeout_ms}, &reply, HostTimeout(timeout_ms))) {
+  if (!client.Call(protocol::ToolWaitWindow{condition, class_name, timeout_ms}, &reply, tool::AnswerTimeout(timeout_ms))) {
     *error = tool::Describe(client);
     return false;
   }
@@ -42,11 +34,14 @@ bool WaitForWindow(tool::ToolClient& client, kind::WaitFor condition, const std:
   return reply.came != 0;
 }
 
-bool WaitForIdle(tool::ToolClient& client, std::uint32_t pid, std::uint32_t timeout_ms, std::string* error) {
+bool WaitForIdle(tool::ToolClient& client, std::uint32_t pid, const std::string& name, std::uint32_t timeout_ms,
+                 std::string* error) {
   error->clear();
   protocol::ToolWaitIdle::Reply reply;
-  if (!client.Call(protocol::ToolWaitIdle{pid, timeout_ms}, &reply, HostTimeout(timeout_ms))) {
-    *error = tool::Describe(client);
+  if (!client.Call(protocol::ToolWaitIdle{pid, name, timeout_ms}, &reply, tool::AnswerTimeout(timeout_ms))) {
+    const bool unknown = client.last_failure() == tool::ToolClient::Failure::kRefused &&
+                         client.last_status() == kind::kNoSuchProgram;
+    *error = unknown ? "no such program runs on the device" : tool::Describe(client);
     return false;
   }
   return reply.idle != 0;

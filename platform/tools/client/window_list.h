@@ -23,6 +23,7 @@ struct WindowInfo {
   bool foreground = false, focus = false, has_region = false;
   std::uint32_t owner_pid = 0;
   std::string owner_name;
+  std::u16string text;  // a message box's text
 };
 
 
@@ -35,7 +36,10 @@ std::optional<std::vector<WindowInfo>> ListWindows(tool::ToolClient& client, std
 bool WaitForWindow(tool::ToolClient& client, kind::WaitFor condition, const std::u16string& class_name,
                    std::uint32_t timeout_ms, std::uint32_t* window, std::string* error);
 
-// Waits until every program with a window (pid 0), or the one program, has nothing left to do.
-bool WaitForIdle(tool::ToolClient& client, std::uint32_t pid, std::uint32_t timeout_ms, std::string* error);
+// Waits up to timeout_ms (host ms) until every program of the device (pid 0 and no name), or
+// those of the pid or the name, have nothing left to do by themselves (protocol/tool.h).
+// FALSE on time-out or error (`error` empty for a plain time-out).
+bool WaitForIdle(tool::ToolClient& client, std::uint32_t pid, const std::string& name, std::uint32_t timeout_ms,
+                 std::string* error);
 
 }  // namespace devsim::client

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/utf.h"
 #include "client/process_requests.h"
@@ -52,19 +54,32 @@ int StartOnDevice(const std::string& root, const std::string& path) {
 // What the device runs at power-on when boot is not told otherwise.
 constexpr char kPowerOnProgram[] = "\\windows\\startgate.exe";
 
+constexpr const char* kBootUsage =
+    "usage: devsim boot [PROGRAM] [--no-program] [--fresh-screen] [--clock scaled|virtual] [--verbose]\n"
+    "  --clock virtual: device time stands still while a program runs and jumps to the next\n"
+    "  deadline once every program waits (scaled, the default: the host's time times\n"
+    "  DEVSIM_TIME_SCALE); --verbose: file opens and timers in the journal too\n";
+
 int Boot(Context& context) {
   std::string program;
   bool fresh_screen = false;
   bool power_on_program = true;
-  for (const std::string& a : context.args) {
+  std::vector<std::pair<std::string, std::string>> env;
+  const auto& args = context.args;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
     if (a == "--fresh-screen") {
       fresh_screen = true;
     } else if (a == "--no-program") {
       power_on_program = false;
+    } else if (a == "--clock" && i + 1 < args.size() && (args[i + 1] == "virtual" || args[i + 1] == "scaled")) {
+      env.emplace_back("DEVSIM_CLOCK", args[++i]);
+    } else if (a == "--verbose") {
+      env.emplace_back("DEVSIM_JOURNAL", "verbose");
     } else if (program.empty() && !a.empty() && a[0] != '-') {
       program = a;
     } else {
-      std::fprintf(stderr, "usage: devsim boot [PROGRAM] [--no-program] [--fresh-screen]\n");
+      std::fputs(kBootUsage, stderr);
       return kUsage;
     }
   }
@@ -86,6 +101,7 @@ int Boot(Context& context) {
       client::BootOptions options;
       options.root = root;
       options.server_binary = client::FindServerBinary();
+      options.env = env;
       pid_t pid = 0;
       std::string error;
       if (!client::StartServer(options, &pid, &error)) {
@@ -129,8 +145,8 @@ int Shutdown(Context& context) {
 }  // namespace
 
 DEVSIM_COMMAND("boot",
-               "boot [PROGRAM] [--no-program] [--fresh-screen]  start the device's server, then PROGRAM (a "
-               "device path) or the power-on program \\windows\\startgate.exe",
+               "boot [PROGRAM] [--no-program] [--fresh-screen] [--clock scaled|virtual] [--verbose]  start the "
+               "device's server, then PROGRAM (a device path) or the power-on program \\windows\\startgate.exe",
                Boot);
 DEVSIM_COMMAND("shutdown", "shutdown  end the device's programs, then its server", Shutdown);
 

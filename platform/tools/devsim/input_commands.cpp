@@ -5,16 +5,17 @@
 
 #include "client/input_requests.h"
 #include "devsim/command.h"
+#include "devsim/options.h"
 #include "devsim/tool_client.h"
 
 namespace devsim::tool {
 namespace {
 
-// Long enough for a program busy with a slow step; a script that needs less uses `wait`.
-constexpr std::uint32_t kInputTimeoutMs = 30000;
+// A program that blocks answers at once; this is for one that is busy for long.
+constexpr double kInputTimeoutSeconds = 10;
 
 constexpr const char* kUsageText =
-    "usage: devsim input tap X Y | press X Y | move X Y | release X Y | key NAME [down|up]\n"
+    "usage: devsim input tap X Y | press X Y | move X Y | release X Y | key NAME [down|up]  [--timeout SECONDS]\n"
     "  NAME: D, M, ENTER, ESC, UP, DOWN, LEFT, RIGHT or a virtual-key code\n";
 
 bool ParseCoordinate(const std::string& text, int* out) {
@@ -26,8 +27,9 @@ bool ParseCoordinate(const std::string& text, int* out) {
 }
 
 int Input(Context& context) {
-  const auto& a = context.args;
-  if (a.empty()) {
+  auto a = context.args;
+  auto timeout_ms = TakeTimeout(&a, kInputTimeoutSeconds);
+  if (a.empty() || !timeout_ms) {
     std::fputs(kUsageText, stderr);
     return kUsage;
   }
@@ -59,24 +61,19 @@ int Input(Context& context) {
   ToolClient client;
   if (!client.Connect(context.root)) return kFailed;
   std::string error;
-  auto result = client::SendInput(client, action, x, y, key, kInputTimeoutMs, &error);
+  auto result = client::SendInput(client, action, x, y, key, *timeout_ms, &error);
   if (!result) {
     std::fprintf(stderr, "devsim: input %s: %s\n", verb.c_str(), error.c_str());
     return kFailed;
   }
-  if (result->window != 0) {
-    std::printf("%s by %s (pid %u, window 0x%x)\n", client::OutcomeName(result->outcome),
-                result->program.empty() ? "?" : result->program.c_str(), result->pid, result->window);
-  } else {
-    std::printf("%s (no window to get it)\n", client::OutcomeName(result->outcome));
-  }
-  return result->outcome == kind::InputOutcome::kTimedOut ? kTimedOut : kOk;
+  return ReportDelivery(*result);
 }
 
 }  // namespace
 
 DEVSIM_COMMAND("input",
-               "input tap X Y | press X Y | move X Y | release X Y | key NAME [down|up]  pen and hardware keys",
+               "input tap X Y | press X Y | move X Y | release X Y | key NAME [down|up] [--timeout SECONDS]  pen and "
+               "hardware keys; returns once handled and the device settled, or the program blocked",
                Input);
 
 }  // namespace devsim::tool

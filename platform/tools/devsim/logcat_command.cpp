@@ -5,32 +5,34 @@
 
 #include "client/journal_follower.h"
 #include "devsim/command.h"
-#include "protocol/paths.h"
+#include "devsim/options.h"
 
 namespace devsim::tool {
 namespace {
 
 int Logcat(Context& context) {
   bool follow = false;
-  for (const std::string& a : context.args) {
-    if (a != "--follow") {
-      std::fprintf(stderr, "usage: devsim logcat [--follow]\n");
+  std::uint64_t from = 0;
+  const auto& a = context.args;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    std::optional<std::uint64_t> bytes;
+    if (a[i] == "--follow") {
+      follow = true;
+    } else if (a[i] == "--from" && i + 1 < a.size() && (bytes = ParseNumber(a[i + 1], UINT64_MAX))) {
+      from = *bytes;
+      ++i;
+    } else {
+      std::fprintf(stderr, "usage: devsim logcat [--from BYTES] [--follow]\n");
       return kUsage;
     }
-    follow = true;
   }
-  client::JournalFollower journal(context.root);
+  // A journal not made yet (no boot so far) has no lines: nothing to print, nothing failed.
+  client::JournalFollower journal(context.root, from);
   auto print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     return true;
   };
   if (!follow) {
-    std::FILE* probe = std::fopen(paths::Journal(context.root).c_str(), "r");
-    if (!probe) {
-      std::fprintf(stderr, "devsim: no journal at %s\n", paths::Journal(context.root).c_str());
-      return kFailed;
-    }
-    std::fclose(probe);
     journal.ReadAvailable(print);
     return kOk;
   }
@@ -42,7 +44,9 @@ int Logcat(Context& context) {
 
 }  // namespace
 
-DEVSIM_COMMAND("logcat", "logcat [--follow]  print the device's journal (--follow: and what comes, until interrupted)",
+DEVSIM_COMMAND("logcat",
+               "logcat [--from BYTES] [--follow]  print the device's journal from byte BYTES on (--follow: and what "
+               "comes, until interrupted)",
                Logcat);
 
 }  // namespace devsim::tool

@@ -1,11 +1,10 @@
 // devsim run and devsim ps: start a program on the device, list the programs it started.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "base/device_clock.h"
 #include "base/utf.h"
+#include "client/process_requests.h"
 #include "devsim/command.h"
 #include "devsim/tool_client.h"
 #include "protocol/process.h"
@@ -66,26 +65,19 @@ int RunProgram(Context& context) {
   std::fflush(stdout);
   if (!wait) return kOk;
 
-  // The server counts the time-out on the device clock; the host allows a little more.
-  std::uint32_t device_timeout = kind::kStillActive;
-  int host_timeout = -1;
-  if (seconds < 0) {
-    device_timeout = 0xFFFFFFFF;
-  } else {
-    double device_ms = std::ceil(seconds * 1000 * ce::clock::Scale());
-    device_timeout = device_ms >= 0xFFFFFFFE ? 0xFFFFFFFE : static_cast<std::uint32_t>(device_ms);
-    host_timeout = static_cast<int>(seconds * 1000) + 2000;
-  }
-  protocol::ProcessWait::Reply ended;
-  if (!client.Call(protocol::ProcessWait{pid, device_timeout}, &ended, host_timeout)) {
-    std::fprintf(stderr, "devsim run: waiting for %u: %s\n", pid, Describe(client).c_str());
+  // A time-out of the person's, on the host's clock: the device's may stand still or race.
+  std::uint32_t code = 0;
+  std::string error;
+  const int host_timeout = seconds < 0 ? -1 : static_cast<int>(seconds * 1000);
+  if (!client::WaitProgramEnd(client, pid, host_timeout, &code, &error)) {
+    if (client.last_failure() == ToolClient::Failure::kTimedOut) {
+      std::printf("still running\n");
+      return kTimedOut;
+    }
+    std::fprintf(stderr, "devsim run: waiting for %u: %s\n", pid, error.c_str());
     return kFailed;
   }
-  if (ended.result != 0) {
-    std::printf("still running\n");
-    return kTimedOut;
-  }
-  std::printf("exited with %u\n", ended.exit_code);
+  std::printf("exited with %u\n", code);
   return kOk;
 }
 

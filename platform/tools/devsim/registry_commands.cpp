@@ -12,6 +12,7 @@
 
 #include "base/utf.h"
 #include "devsim/command.h"
+#include "devsim/options.h"
 #include "devsim/tool_client.h"
 #include "protocol/registry.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kUsageText =
     "usage: devsim reg query KEY [VALUE]\n"
     "       devsim reg set KEY VALUE TYPE DATA\n"
+    "       devsim reg delete KEY [VALUE]   (without VALUE: the key and every key below it)\n"
     "  KEY like HKCU\\RoRirovove\\Volume or HKLM\\System\\...; TYPE REG_SZ (DATA is text),\n"
     "  REG_EXPAND_SZ (text), REG_DWORD (a number), REG_BINARY (hex bytes), or a type number\n"
     "  (DATA is hex bytes, stored under that type as they are)\n";
@@ -61,16 +63,6 @@ std::string TypeName(std::uint32_t type) {
   }
 }
 
-std::string Hex(const std::vector<std::uint8_t>& data) {
-  std::string out;
-  char buf[3];
-  for (std::uint8_t b : data) {
-    std::snprintf(buf, sizeof buf, "%02x", b);
-    out += buf;
-  }
-  return out;
-}
-
 // The data as a person reads it: 4 bytes as the number they hold (whatever the type says, since
 // the programs keep numbers under REG_SZ too) and UTF-16 text where the type or the bytes say so.
 std::string Readable(std::uint32_t type, const std::vector<std::uint8_t>& data) {
@@ -109,19 +101,6 @@ void PrintValue(const std::u16string& name, std::uint32_t type, const std::vecto
   std::string readable = Readable(type, data);
   std::printf("%s %s (%u) %zu bytes: %s%s%s\n", shown.c_str(), TypeName(type).c_str(), type, data.size(),
               data.empty() ? "(empty)" : Hex(data).c_str(), readable.empty() ? "" : " = ", readable.c_str());
-}
-
-std::optional<std::vector<std::uint8_t>> FromHex(const std::string& hex) {
-  if (hex.size() % 2 != 0) return std::nullopt;
-  std::vector<std::uint8_t> out;
-  for (size_t i = 0; i < hex.size(); i += 2) {
-    char pair[3] = {hex[i], hex[i + 1], 0};
-    char* end = nullptr;
-    long v = std::strtol(pair, &end, 16);
-    if (*end != '\0' || !std::isxdigit(static_cast<unsigned char>(pair[0]))) return std::nullopt;
-    out.push_back(static_cast<std::uint8_t>(v));
-  }
-  return out;
 }
 
 // The type and the bytes that TYPE and DATA ask for, or nothing (with a reason).
@@ -217,11 +196,33 @@ int Set(ToolClient& client, const Key& key, const std::vector<std::string>& a) {
   return kOk;
 }
 
+int Delete(ToolClient& client, const Key& key, const std::string& key_text, const std::vector<std::string>& a) {
+  const bool value = a.size() == 3;
+  const bool done = value ? client.Call(protocol::RegDeleteValue{key.root, key.path, ce::FromUtf8(a[2])})
+                          : client.Call(protocol::ToolRegDeleteKey{key.root, key.path});
+  if (done) return kOk;
+  if (client.last_failure() == ToolClient::Failure::kRefused && client.last_status() == 2) {
+    if (value) {
+      std::printf("no value \"%s\" under %s\n", a[2].c_str(), key_text.c_str());
+    } else {
+      std::printf("no key %s\n", key_text.c_str());
+    }
+    return kFailed;
+  }
+  if (!value && client.last_failure() == ToolClient::Failure::kRefused && client.last_status() == 87) {
+    std::fprintf(stderr, "devsim reg: %s is a root, which stays\n", key_text.c_str());
+    return kUsage;
+  }
+  std::fprintf(stderr, "devsim reg: %s\n", Describe(client).c_str());
+  return kFailed;
+}
+
 int Reg(Context& context) {
   const auto& a = context.args;
   bool query = a.size() >= 2 && a.size() <= 3 && a[0] == "query";
   bool set = a.size() == 5 && a[0] == "set";
-  if (!query && !set) {
+  bool remove = a.size() >= 2 && a.size() <= 3 && a[0] == "delete";
+  if (!query && !set && !remove) {
     std::fputs(kUsageText, stderr);
     return kUsage;
   }
@@ -232,11 +233,15 @@ int Reg(Context& context) {
   }
   ToolClient client;
   if (!client.Connect(context.root)) return kFailed;
+  if (remove) return Delete(client, *key, a[1], a);
   return query ? Query(client, *key, a[1], a) : Set(client, *key, a);
 }
 
 }  // namespace
 
-DEVSIM_COMMAND("reg", "reg query KEY [VALUE] | reg set KEY VALUE TYPE DATA  read or write the registry", Reg);
+DEVSIM_COMMAND("reg",
+               "reg query KEY [VALUE] | reg set KEY VALUE TYPE DATA | reg delete KEY [VALUE]  read, write or delete in "
+               "the registry",
+               Reg);
 
 }  // namespace devsim::tool

@@ -1,6 +1,6 @@
 // The boot launcher on the sample image: what it starts, in which order, with which pauses,
 // and the calibration request it leaves after an update. Times are read off the journal's
-// device-clock stamps.
+// device-clock stamps, exact on the virtual clock.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,7 +35,7 @@ class BootLauncherTest : public devsim::scenario::ScenarioTest {
   void SetUp() override {
     BootConfig config;
     config.image = BootConfig::Image::kSample;
-    config.time_scale = 4;
+    config.clock = BootConfig::Clock::kVirtual;
     BootDevice(config);
   }
 
@@ -84,8 +84,8 @@ TEST_F(BootLauncherTest, ShellWithoutPackageStartsTheShellProbesThirtyTimesAndEn
   EXPECT_EQ(device_.WaitExit(launcher), std::optional<std::uint32_t>(0));
   std::uint64_t ended = StampOf(std::string(kLauncher) + " exited with 0");
 
-  EXPECT_GE(shell - started, kProbeMs);  // the pause follows the probe that found it
-  EXPECT_GE(ended - shell, kProbes * kProbeMs);
+  EXPECT_EQ(shell - started, kProbeMs);  // the pause follows the probe that found it
+  EXPECT_EQ(ended - shell, kProbes * kProbeMs);
   EXPECT_TRUE(device_.WaitWindow(u"slave"));
   EXPECT_TRUE(device_.FindWindow(u"slave")) << "the shell ended with the launcher";
   EXPECT_EQ(CalibrateRequest(), std::optional<std::uint32_t>(0));
@@ -100,12 +100,13 @@ TEST_F(BootLauncherTest, ShellAndPackagePauseThenWaitForTheUpdaterThenRequestCal
   Program launcher = StartLauncher();
   std::uint64_t shell = StampOf(std::string("started ") + kShell);
   std::uint64_t updater = StampOf(std::string("started ") + kUpdater);
-  EXPECT_GE(updater - shell, kProbeMs + kUpdatePauseMs);
+  EXPECT_EQ(updater - shell, kProbeMs + kUpdatePauseMs);
 
-  // The launcher waits while the updater runs, beside the shell.
+  // The launcher waits while the updater runs, beside the shell: with nothing left to do by
+  // itself, it has not ended.
   ASSERT_TRUE(device_.WaitVisible(u"StandinGame"));
   ASSERT_TRUE(device_.WaitIdle());
-  EXPECT_FALSE(device_.WaitExit(launcher, 300));
+  EXPECT_FALSE(device_.WaitExit(launcher, 0));
   EXPECT_EQ(CalibrateRequest(), std::optional<std::uint32_t>(0));
 
   ASSERT_TRUE(device_.Key(kEsc));
@@ -122,8 +123,7 @@ TEST_F(BootLauncherTest, PackageWithoutShellStartsTheUpdaterWithoutThePause) {
   std::uint64_t started = StampOf(std::string("started ") + kLauncher);
   std::uint64_t updater = StampOf(std::string("started ") + kUpdater);
   std::uint64_t probing = kProbes * kProbeMs + kProbeMs;  // 30 misses for the shell, 1 hit
-  EXPECT_GE(updater - started, probing);
-  EXPECT_LT(updater - started, probing + kUpdatePauseMs);
+  EXPECT_EQ(updater - started, probing);
 
   ASSERT_TRUE(device_.WaitVisible(u"StandinGame"));
   ASSERT_TRUE(device_.WaitIdle());
@@ -151,7 +151,7 @@ TEST_F(BootLauncherTest, NeitherCalibratesThenWaitsForThePlatformShell) {
 
   ASSERT_TRUE(device_.WaitVisible(u"StandinExplorer"));
   ASSERT_TRUE(device_.WaitIdle());
-  EXPECT_FALSE(device_.WaitExit(launcher, 300)) << "the launcher must wait for the platform shell";
+  EXPECT_FALSE(device_.WaitExit(launcher, 0)) << "the launcher must wait for the platform shell";
   ASSERT_TRUE(device_.Key(kEsc));
   EXPECT_EQ(device_.WaitExit(launcher), std::optional<std::uint32_t>(0));
   EXPECT_FALSE(device_.FindWindow(u"slave"));
@@ -161,14 +161,19 @@ TEST_F(BootLauncherTest, AShellThatAppearsWhileProbingIsFoundAtTheNextTry) {
   std::string shell_file = device_.HostPath(kShell);
   std::string parked = device_.root() + "/homemenu.parked";
   std::filesystem::rename(shell_file, parked);
+  // The test holds the clock: the card comes in between the second probe and the third.
+  ASSERT_TRUE(device_.HoldClock());
   Program launcher = StartLauncher();
   std::uint64_t started = StampOf(std::string("started ") + kLauncher);
-  // The card comes in a while after power-on, well inside the 3 s of probing: the device
-  // clock runs four times as fast as the host's.
-  ASSERT_TRUE(device_.WaitExit(launcher, 250) == std::nullopt);
+  ASSERT_TRUE(device_.AdvanceClock(kProbeMs));
+  for (const std::string& line : device_.JournalLines()) {
+    EXPECT_EQ(line.find(std::string("started ") + kShell), std::string::npos) << "started before its file came";
+  }
   std::filesystem::rename(parked, shell_file);
+  ASSERT_TRUE(device_.AdvanceClock(2 * kProbeMs));
+  ASSERT_TRUE(device_.HoldClock(false));
   std::uint64_t shell = StampOf(std::string("started ") + kShell);
-  EXPECT_LT(shell - started, kProbes * kProbeMs);
+  EXPECT_EQ(shell - started, 3 * kProbeMs);  // found at the third probe, started after its pause
   EXPECT_EQ(device_.WaitExit(launcher), std::optional<std::uint32_t>(0));
   EXPECT_TRUE(device_.FindWindow(u"slave"));
 }

@@ -1,8 +1,5 @@
 #include "bench_device.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,21 +28,18 @@ LRESULT CALLBACK BenchWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
 
 devsim::scenario::Device& BenchDevice() {
   static std::unique_ptr<devsim::scenario::Device> device = [] {
-    // Run by hand, the binaries are the ones beside this one.
-    if (!std::getenv("DEVSIM_BIN")) {
-      char self[PATH_MAX];
-      ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-      if (n > 0) {
-        std::string dir(self, static_cast<std::size_t>(n));
-        setenv("DEVSIM_BIN", dir.substr(0, dir.rfind('/')).c_str(), 1);
-      }
-    }
+    devsim::scenario::Device::BinDirBesideSelf();
     auto d = std::make_unique<devsim::scenario::Device>();
     std::string error;
-    if (!d->Boot({}, &error)) Fail(error);
+    // On the virtual clock, so that timers cost what their round trips cost, not their waits.
+    devsim::scenario::BootConfig config;
+    config.clock = devsim::scenario::BootConfig::Clock::kVirtual;
+    if (!d->Boot(config, &error)) Fail(error);
     if (!d->Install(devsim::scenario::Device::Binary("platform_probe"), "\\Windows\\probe.exe", &error)) Fail(error);
-    // This process becomes a program of the device when it first needs the server.
+    // This process becomes a program of the device when it first needs the server, on the
+    // device's clock.
     setenv("DEVSIM_ROOT", d->root().c_str(), 1);
+    setenv("DEVSIM_CLOCK", "virtual", 1);
     return d;
   }();
   return *device;

@@ -1,5 +1,6 @@
-// The device the benchmarks run on: booted once per benchmark binary, with this process as one
-// of its programs (DEVSIM_ROOT names it) and, when asked, a probe program beside it.
+// The device the benchmarks run on: booted once per benchmark binary on the virtual clock, with
+// this process as one of its programs (DEVSIM_ROOT names it) and, when asked, a probe program
+// beside it.
 #pragma once
 
 #include <ce/window.h>

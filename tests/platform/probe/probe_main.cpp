@@ -1,6 +1,9 @@
 // A small device program that proves the platform: one window whose behaviour the command
 // line chooses (probe_options.h), writing what it gets to the journal.
+#include <ce/file.h>
 #include <ce/window.h>
+
+#include <chrono>
 
 #include "probe/probe_log.h"
 #include "probe/probe_messages.h"
@@ -12,6 +15,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR command_line, int show_
   if (!probe::ParseOptions(command_line, &options)) {
     OutputDebugStringW(u"probe: bad command line\r\n");
     return 2;
+  }
+  // Busy on the host before it ever asks the device anything, as a program that is slow to
+  // start up is.
+  const auto spin_until = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.spin_ms);
+  while (std::chrono::steady_clock::now() < spin_until) {
   }
   probe::SetWindowOptions(options);
   probe::SetLogName(options.class_name.c_str());
@@ -46,6 +54,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR command_line, int show_
   }
   if (options.timers) probe::StartTimerSequence(window);
   if (options.clock) probe::Log(u"clock %u", static_cast<unsigned>(GetTickCount()));
+  if (!options.open.empty()) {
+    HANDLE file = CreateFileW(options.open.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    probe::Log(file == INVALID_HANDLE_VALUE ? u"open failed" : u"opened");
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  }
+  if (options.sleep_ms) {
+    probe::Log(u"sleeps at %u", static_cast<unsigned>(GetTickCount()));
+    Sleep(options.sleep_ms);
+    probe::Log(u"slept until %u", static_cast<unsigned>(GetTickCount()));
+  }
+  if (options.ticks) probe::StartTicks(window);
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0)) {

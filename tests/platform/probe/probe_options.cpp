@@ -34,6 +34,12 @@ bool ParseRect(const std::u16string& text, RECT* r) {
   return r->right > r->left && r->bottom > r->top;
 }
 
+bool ParseNumber(const std::u16string& text, DWORD* out) {
+  WCHAR* end = nullptr;
+  *out = wcstoul(text.c_str(), &end, 10);
+  return !text.empty() && end && *end == u'\0';
+}
+
 }  // namespace
 
 bool ParseOptions(const std::u16string& command_line, Options* out) {
@@ -63,6 +69,11 @@ bool ParseOptions(const std::u16string& command_line, Options* out) {
       } else if (what.rfind(u"invalidate=", 0) == 0 && what.size() > 11) {
         out->on_tap = OnTap::kInvalidate;
         out->invalidate = what.substr(11);
+      } else if (what == u"recolor") {
+        out->on_tap = OnTap::kRecolor;
+        out->fill = true;
+      } else if (what.rfind(u"sleep=", 0) == 0 && ParseNumber(what.substr(6), &out->tap_sleep_ms)) {
+        out->on_tap = OnTap::kSleep;
       } else {
         return false;
       }
@@ -70,6 +81,18 @@ bool ParseOptions(const std::u16string& command_line, Options* out) {
       out->timers = true;
     } else if (w == u"--clock") {
       out->clock = true;
+    } else if (w == u"--open" && has_value) {
+      out->open = words[++i];
+    } else if (w == u"--spin" && has_value) {
+      if (!ParseNumber(words[++i], &out->spin_ms)) return false;
+    } else if (w == u"--sleep" && has_value) {
+      if (!ParseNumber(words[++i], &out->sleep_ms)) return false;
+    } else if (w == u"--ticks" && has_value) {
+      const std::u16string& spec = words[++i];
+      const std::size_t comma = spec.find(u',');
+      if (comma == std::u16string::npos || !ParseNumber(spec.substr(0, comma), &out->ticks) ||
+          !ParseNumber(spec.substr(comma + 1), &out->tick_ms) || out->ticks == 0)
+        return false;
     } else {
       return false;
     }

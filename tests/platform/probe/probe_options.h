@@ -1,6 +1,7 @@
 // What a probe window does, from its command line:
-//   CLASS [--rect L,T,R,B] [--color RRGGBB] [--talk PEER] [--on-tap hide|box|invalidate=CLASS]
-//         [--timers] [--clock]
+//   CLASS [--rect L,T,R,B] [--color RRGGBB] [--talk PEER]
+//         [--on-tap hide|box|invalidate=CLASS|recolor|sleep=MS]
+//         [--timers] [--clock] [--spin MS] [--sleep MS] [--ticks N,MS] [--open PATH]
 // Every message it handles is written to the journal as "CLASS: what".
 #pragma once
 
@@ -10,7 +11,7 @@
 
 namespace probe {
 
-enum class OnTap { kNothing, kHide, kBox, kInvalidate };
+enum class OnTap { kNothing, kHide, kBox, kInvalidate, kRecolor, kSleep };
 
 struct Options {
   std::u16string class_name;
@@ -21,8 +22,14 @@ struct Options {
   std::u16string talk_to;   // the peer's class for the send and post exchange
   OnTap on_tap = OnTap::kNothing;
   std::u16string invalidate;  // the class of the window a tap invalidates
+  DWORD tap_sleep_ms = 0;     // how long a tap's handler sleeps
   bool timers = false;      // the timer-priority sequence
   bool clock = false;       // writes its GetTickCount at start
+  DWORD spin_ms = 0;        // host ms it runs before its first call of the platform
+  DWORD sleep_ms = 0;       // a Sleep once its window shows, with its tick counts around it
+  DWORD ticks = 0;          // a timer of tick_ms that ticks this often, each tick written
+  DWORD tick_ms = 0;
+  std::u16string open;      // a device file it opens for reading and closes, at start
 };
 
 // FALSE for a command line it does not understand.

@@ -15,6 +15,10 @@ int g_paints = 0;
 UINT_PTR g_proc_timer = 0;
 int g_proc_ticks = 0;
 int g_ticks_after_kill = 0;
+// The tick loop's ticks so far, and the recolouring tap's colour.
+DWORD g_ticks = 0;
+bool g_inverted = false;
+constexpr UINT_PTR kTickTimer = 3;
 
 int X(LPARAM lparam) { return static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lparam))); }
 int Y(LPARAM lparam) { return static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lparam))); }
@@ -39,7 +43,7 @@ void Paint(HWND window) {
   if (g_options.fill) {
     RECT client;
     GetClientRect(window, &client);
-    HBRUSH brush = CreateSolidBrush(g_options.color);
+    HBRUSH brush = CreateSolidBrush(g_inverted ? (~g_options.color & 0x00FFFFFF) : g_options.color);
     FillRect(dc, &client, brush);
     DeleteObject(brush);
   }
@@ -63,12 +67,23 @@ void Tapped(HWND window) {
       // Another program's window: all of it, the part this window covers included.
       InvalidateRect(FindWindowW(g_options.invalidate.c_str(), nullptr), nullptr, FALSE);
       break;
+    case OnTap::kRecolor:
+      // The answer shows only once painted: the paint comes after the handler returns.
+      g_inverted = !g_inverted;
+      InvalidateRect(window, nullptr, FALSE);
+      break;
+    case OnTap::kSleep:
+      Sleep(g_options.tap_sleep_ms);
+      Log(u"tap slept");
+      break;
   }
 }
 
 }  // namespace
 
 void SetWindowOptions(const Options& options) { g_options = options; }
+
+void StartTicks(HWND window) { SetTimer(window, kTickTimer, g_options.tick_ms, nullptr); }
 
 void StartTimerSequence(HWND window) {
   g_window = window;
@@ -96,6 +111,14 @@ LRESULT CALLBACK ProbeWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
       if (wparam == 0x1B) PostQuitMessage(3);
       return 0;
     case WM_TIMER:
+      if (wparam == kTickTimer) {
+        Log(u"tick %u at %u", static_cast<unsigned>(++g_ticks), static_cast<unsigned>(GetTickCount()));
+        if (g_ticks == g_options.ticks) {
+          KillTimer(window, wparam);
+          Log(u"ticks done");
+        }
+        return 0;
+      }
       KillTimer(window, wparam);
       if (wparam == 1) {
         Log(u"timer 1");

@@ -1,5 +1,5 @@
 // Input routing: the pen goes to the window under the point, in its client coordinates; keys
-// go to the foreground window; an input request returns once the program took the event.
+// go to the foreground window; an input request returns once the program has handled it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,10 +52,8 @@ TEST_F(InputRoutingTest, PenToTheWindowUnderThePointKeysToTheForeground) {
     std::uint64_t from = device_.JournalSize();
     auto result = step.act();
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, InputOutcome::kTaken);
+    EXPECT_EQ(result->outcome, InputOutcome::kHandled);
     EXPECT_EQ(result->pid, step.target->pid);
-    // The program handles what it took before it looks at its queue again.
-    ASSERT_TRUE(device_.WaitIdle());
     EXPECT_EQ(InputLines("Lower", from), step.lower_lines);
     EXPECT_EQ(InputLines("Upper", from), step.upper_lines);
   }

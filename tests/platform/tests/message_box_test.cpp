@@ -69,7 +69,7 @@ TEST_P(MessageBoxTest, ShowsModallyAndReturnsOk) {
     auto tap = device_.Tap(button->x, button->y);
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->window, box->id);
-    EXPECT_EQ(tap->outcome, InputOutcome::kTaken);
+    EXPECT_EQ(tap->outcome, InputOutcome::kHandled);
   }
   ASSERT_TRUE(WaitProbeLine("Owner", "box returned 1", from));
   ASSERT_TRUE(device_.WaitIdle());
@@ -77,11 +77,14 @@ TEST_P(MessageBoxTest, ShowsModallyAndReturnsOk) {
   owner_info = device_.FindWindow(u"Owner");
   ASSERT_TRUE(owner_info);
   EXPECT_TRUE(owner_info->enabled);
-  // Only the one tap that opened the box reached the owner (its repaints aside).
+  // Only the one tap that opened the box reached the owner (its repaints aside), and the
+  // release of an Enter whose press closed the box: the owner has the focus again by then.
   std::vector<std::string> lines;
   for (const std::string& l : ProbeLines("Owner", from))
     if (l.rfind("paint ", 0) != 0) lines.push_back(l);
-  EXPECT_EQ(lines, (std::vector<std::string>{"pen down 400,60", "pen up 400,60", "box returned 1"}));
+  std::vector<std::string> expected{"pen down 400,60", "pen up 400,60", "box returned 1"};
+  if (GetParam() == Close::kEnter) expected.push_back("key up 13");
+  EXPECT_EQ(lines, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Closing, MessageBoxTest, ::testing::Values(Close::kEnter, Close::kTapOk),

@@ -22,12 +22,10 @@ TEST_F(PaintingTest, HidingAWindowRepaintsTheOneBelow) {
   EXPECT_EQ(device_.Pixel(300, 299), kBlue);
   std::uint64_t from = device_.JournalSize();
 
+  // The tap returns once the hidden window's program and the uncovered one's have done.
   auto tap = device_.Tap(200, 200);
   ASSERT_TRUE(tap);
-  EXPECT_EQ(tap->outcome, devsim::kind::InputOutcome::kTaken);
-  ASSERT_TRUE(WaitProbeLine("Upper", "hidden", from));
-  ASSERT_TRUE(WaitProbeLine("Lower", "paint", from));
-  ASSERT_TRUE(device_.WaitIdle());
+  EXPECT_EQ(tap->outcome, devsim::kind::InputOutcome::kHandled);
   // Nobody draws pixels that nobody repaints: blue here proves the lower window painted.
   for (auto [x, y] : {std::pair{100, 100}, {200, 200}, {299, 299}})
     EXPECT_EQ(device_.Pixel(x, y), kBlue) << x << "," << y;
@@ -40,8 +38,7 @@ TEST_F(PaintingTest, ACoveredWindowCannotDrawOverTheOneAboveIt) {
   std::uint64_t from = device_.JournalSize();
   // The upper window has all of the lower one painted again, the part it covers included.
   ASSERT_TRUE(device_.Tap(200, 200));
-  ASSERT_TRUE(WaitProbeLine("Lower", "paint 2", from));
-  ASSERT_TRUE(device_.WaitIdle());
+  EXPECT_EQ(ProbeLines("Lower", from), std::vector<std::string>{"paint 2"});
   EXPECT_EQ(device_.Pixel(200, 200), kRed);
   EXPECT_EQ(device_.Pixel(100, 100), kRed);
   EXPECT_EQ(device_.Pixel(99, 99), kBlue);

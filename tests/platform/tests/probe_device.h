@@ -14,8 +14,13 @@ using devsim::scenario::Program;
 class ProbeTest : public devsim::scenario::ScenarioTest {
  protected:
   void SetUp() override;
-  // The device each test of the suite boots.
-  virtual devsim::scenario::BootConfig Config() const { return {}; }
+  // The device each test of the suite boots: on the virtual clock, unless the suite needs
+  // time to pass by itself.
+  virtual devsim::scenario::BootConfig Config() const {
+    devsim::scenario::BootConfig config;
+    config.clock = devsim::scenario::BootConfig::Clock::kVirtual;
+    return config;
+  }
   // Starts a probe (probe_options.h) and waits until its window is visible and it is idle.
   Program StartProbe(const std::string& command_line);
   // What the probe window of the class wrote to the journal from byte `from` on, in order.

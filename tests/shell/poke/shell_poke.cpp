@@ -7,7 +7,6 @@
 //   shell_poke [--to CLASS] --gettext CHARS           sends WM_GETTEXT with a buffer of CHARS
 //                                                   characters and journals what came back
 //   shell_poke --show CLASS                           shows that window
-//   shell_poke --sleep MS                             ends after MS ms of the device clock
 // Exits 0 when done, 1 when no such window exists, 2 for a bad command line.
 #include <ce/ce.h>
 
@@ -31,10 +30,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
   const WCHAR* at = commandLine;
   std::u16string word = NextWord(&at);
   std::u16string target = u"slave";
-  if (word == u"--sleep") {
-    Sleep(wcstoul(NextWord(&at).c_str(), nullptr, 10));
-    return 0;
-  }
   if (word == u"--show") {
     HWND window = FindWindowW(NextWord(&at).c_str(), nullptr);
     if (window == nullptr) return 1;
@@ -78,7 +73,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
     word = NextWord(&at);
   }
   if (count < 2) {
-    OutputDebugStringW(u"shell_poke: usage: [--to CLASS] [--send] MESSAGE WPARAM [LPARAM] | [--to CLASS] --settext TEXT | [--to CLASS] --gettext CHARS | --show CLASS | --sleep MS\r\n");
+    OutputDebugStringW(u"shell_poke: usage: [--to CLASS] [--send] MESSAGE WPARAM [LPARAM] | [--to CLASS] --settext TEXT | [--to CLASS] --gettext CHARS | --show CLASS\r\n");
     return 2;
   }
   HWND window = FindWindowW(target.c_str(), nullptr);

@@ -18,10 +18,12 @@ const std::string kStartedPlayer = std::string("process: started ") + kPlayerPat
 class LaunchingTest : public ShellScenario {
  protected:
   void SetUp() override { BootShellDevice(); }
-  // Waits for the shell to come back from a launch it started after `mark`.
+  // Waits for the shell to come back from a launch it started after `mark`; the next touch
+  // comes later than the launch limits (1000 ms at most) allow, as a person's would.
   void LaunchEnded(std::uint64_t mark) {
     ExpectLog("EXE exit!!", mark);
     ASSERT_TRUE(device_.WaitIdle(shell_pid()));
+    WaitDeviceMs(1100);
   }
   // The journal lines from `mark` on that hold any of the texts, in their order.
   std::vector<std::string> Sequence(std::uint64_t mark, const std::vector<std::string>& texts) {
@@ -123,9 +125,8 @@ TEST_F(LaunchingTest, NavigatorPausesSevenSecondsAtItsFirstStartOnly) {
     EXPECT_EQ(Matching(mark, "About to sleep!").size(), round == 0 ? 1u : 0u);
   }
   // Device time from the start to the end of the launch: 2000 ms, and 7000 ms more the first time.
-  EXPECT_GE(ends[0] - starts[0], 9000u);
-  EXPECT_GE(ends[1] - starts[1], 2000u);
-  EXPECT_LT(ends[1] - starts[1], 7000u);
+  EXPECT_EQ(ends[0] - starts[0], 9000u);
+  EXPECT_EQ(ends[1] - starts[1], 2000u);
 }
 
 TEST_F(LaunchingTest, NavigatorThatIsNotAFileIsNotStarted) {
@@ -261,7 +262,13 @@ TEST_F(LaunchingTest, MediaPlayerGetsItsModeAndOneOfTheOtherModeIsClosed) {
   EXPECT_EQ(Sequence(again, watched), (std::vector<std::string>{music, kStartedPlayer, back}));
 }
 
-TEST_F(LaunchingTest, PlayerThatKeepsItsWindowIsAskedForABoundedTimeOnly) {
+// The shell asks the player for as long as its clock says: time must pass while it works.
+class ScaledLaunchingTest : public LaunchingTest {
+ protected:
+  void SetUp() override { BootShellDevice(devsim::scenario::BootConfig::Clock::kScaled); }
+};
+
+TEST_F(ScaledLaunchingTest, PlayerThatKeepsItsWindowIsAskedForABoundedTimeOnly) {
   StartShell();
   // A window of the player's class that ignores the close request.
   std::string error;

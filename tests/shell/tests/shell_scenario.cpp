@@ -16,8 +16,12 @@ Box CellBox(int cell) {
 int CellX(int cell) { return (CellBox(cell).left + CellBox(cell).right) / 2; }
 int CellY(int cell) { return (CellBox(cell).top + CellBox(cell).bottom) / 2; }
 
-void ShellScenario::BootShellDevice(double time_scale) {
-  BootDevice({devsim::scenario::BootConfig::Image::kSample, time_scale});
+void ShellScenario::BootShellDevice(devsim::scenario::BootConfig::Clock clock) {
+  devsim::scenario::BootConfig config;
+  config.image = devsim::scenario::BootConfig::Image::kSample;
+  config.time_scale = kTimeScale;
+  config.clock = clock;
+  BootDevice(config);
   std::string error;
   ASSERT_TRUE(device_.Install(devsim::scenario::Device::Binary("shell_poke"), "\\windows\\shell_poke.exe", &error))
       << error;
@@ -119,7 +123,7 @@ void ShellScenario::Key(std::uint32_t key) {
 
 void ShellScenario::SettlePen() { WaitDeviceMs(25); }
 
-void ShellScenario::WaitDeviceMs(std::uint32_t ms) { Poke("--sleep " + std::to_string(ms)); }
+void ShellScenario::WaitDeviceMs(std::uint32_t ms) { ASSERT_TRUE(device_.AdvanceClock(ms)); }
 
 void ShellScenario::LoadPagePictures() {
   const char* files[] = {"PX_MainPage.jpg", "PX_MainPage_Pressed.jpg", "PX_cofiguration.jpg",

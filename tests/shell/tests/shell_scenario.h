@@ -12,7 +12,7 @@
 
 namespace shell_scenario {
 
-// Device ms per host ms: the shell's pauses of seconds pass in a moment.
+// Device ms per host ms, for the scenarios that need device time to pass by itself.
 constexpr double kTimeScale = 20;
 
 constexpr int kSlotTouchCalibration = 0;
@@ -47,8 +47,10 @@ enum class Look { kNormal, kPressed, kNeither };
 
 class ShellScenario : public devsim::scenario::ScenarioTest {
  protected:
-  // Boots the sample image and installs the helpers the scenarios use.
-  void BootShellDevice(double time_scale = kTimeScale);
+  // Boots the sample image and installs the helpers the scenarios use. On the virtual clock
+  // the shell's pauses of seconds pass in a moment and the journal's stamps are exact; a shell
+  // that watches the clock while it works (the player it asks to close) needs the scaled one.
+  void BootShellDevice(devsim::scenario::BootConfig::Clock clock = devsim::scenario::BootConfig::Clock::kVirtual);
 
   // ---- The parameter file, read and written on the host side ----
   void RemoveParamFile();
@@ -86,10 +88,10 @@ class ShellScenario : public devsim::scenario::ScenarioTest {
   void Tap(int cell);
   // A hardware key, then the wait until the shell has handled it.
   void Key(std::uint32_t key);
-  // After a release the shell ignores the pen for 10 ms (20 after "Video"): waits until the
-  // device clock is past that.
+  // After a release the shell ignores the pen for 10 ms (20 after "Video"): moves the device
+  // clock past that.
   void SettlePen();
-  // Waits until at least `ms` have passed on the device clock (a device program sleeps them).
+  // Moves the device clock `ms` on (or on the scaled clock waits until they have passed).
   void WaitDeviceMs(std::uint32_t ms);
 
   // ---- The screen ----

@@ -157,11 +157,11 @@ TEST_F(TouchKeysTest, TapsMadeWhileAProgramRunsAreDropped) {
   EXPECT_EQ(PageShown(), 1);
 }
 
-// A slower device clock, so that "right after" fits in the 100 ms the touch limit allows.
+// On the virtual clock "right after" is the very millisecond the launch ended.
 class LaunchGapTest : public ShellScenario {
  protected:
   void SetUp() override {
-    BootShellDevice(0.5);
+    BootShellDevice();
     LoadPagePictures();
   }
 };

@@ -42,7 +42,10 @@ std::string ImagePath(const char* image_path) { return std::string("\\") + image
 const std::vector<std::string> kDeviceSources = {"registry", "waveOut", "modules", "audio"};
 
 void UsualScenario::SetUp() {
-  BootDevice({devsim::scenario::BootConfig::Image::kSample, kTimeScale});
+  devsim::scenario::BootConfig config;
+  config.image = devsim::scenario::BootConfig::Image::kSample;
+  config.clock = devsim::scenario::BootConfig::Clock::kVirtual;
+  BootDevice(config);
   std::string error;
   ASSERT_TRUE(device_.Install(Device::Binary("platform_probe"), "\\windows\\probe.exe", &error)) << error;
 }

@@ -12,9 +12,6 @@
 
 namespace usual_scenario {
 
-// Device ms per host ms: the transitions' pauses pass in a moment.
-constexpr double kTimeScale = 20;
-
 constexpr int kSlotVolume = 5;
 constexpr int kSlotMute = 6;
 constexpr int kSlotKeyClick = 7;

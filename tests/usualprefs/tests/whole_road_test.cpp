@@ -2,9 +2,6 @@
 // returns to the menu, and the shell's next paint shows the language saved.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "client/journal_follower.h"
 #include "content/skin_layout.h"
 #include "usual_scenario.h"
 
@@ -53,29 +50,8 @@ class WholeRoadTest : public UsualScenario {
   }
 
   // After a tap the shell takes no pen for a moment, and starts nothing within 100 ms of the
-  // last launch's end: this waits on the device clock, seen in the time stamps of a key that
-  // nothing acts on.
-  void SettleShell() {
-    constexpr std::uint64_t kQuietMs = 150;
-    constexpr std::uint32_t kIgnoredKey = 0x87;  // F24
-    const std::uint64_t from = DeviceNow();
-    for (int tries = 0; tries < 10000; ++tries) {
-      ASSERT_TRUE(device_.Key(kIgnoredKey));
-      if (DeviceNow() >= from + kQuietMs) return;
-    }
-    FAIL() << "the device clock did not move on";
-  }
-
-  // The device time of the journal's last line.
-  std::uint64_t DeviceNow() {
-    std::uint64_t last = 0;
-    devsim::client::JournalFollower journal(device_.root(), 0);
-    journal.ReadAvailable([&](const std::string& line) {
-      last = std::strtoull(line.c_str(), nullptr, 10);
-      return true;
-    });
-    return last;
-  }
+  // last launch's end: the device clock moves past that, as a person's next touch would come.
+  void SettleShell() { ASSERT_TRUE(device_.AdvanceClock(150)); }
 
   // The applet as the cell starts it: its page shows and settles.
   void OpenUsualSetup() {

@@ -74,6 +74,14 @@ TEST_F(ProcessTest, ARunningProgramIsStillActiveUntilItEnds) {
     return out;
   });
   EXPECT_EQ(report, "259 258 0 5");
+  // The waiter's waits are in the journal: the timed one's end, and the one without a time-out.
+  const std::vector<std::string> waits = Journal(Program());
+  ASSERT_EQ(waits.size(), 3u);
+  const std::string probe = waits[0].substr(0, waits[0].find(" ("));
+  EXPECT_EQ(probe.rfind("WaitForSingleObject process ", 0), 0u) << waits[0];
+  EXPECT_EQ(waits, (std::vector<std::string>{probe + " (\\NandFlash\\app\\Probe.exe), up to 20 ms",
+                                             probe + " (\\NandFlash\\app\\Probe.exe) timed out",
+                                             probe + " (\\NandFlash\\app\\Probe.exe)"}));
 }
 
 TEST_F(ProcessTest, AStartedProgramGoesByThePathItWasStartedFrom) {

@@ -218,5 +218,18 @@ TEST_F(RegistryApiTest, TheToolSetsAndQueriesValues) {
   EXPECT_EQ(Registry().Get(registry::kCurrentUser, u"RoRirovove\\Volume", u"Mute"), (registry::Value{4, {1, 0, 0, 0}}));
 }
 
+TEST_F(RegistryApiTest, TheToolDeletesAValueOrAKeyWithEverythingBelowIt) {
+  EXPECT_EQ(Devsim("reg set 'HKCU\\RoRirovove\\Volume' Volume 1 01000000"), "0: ");
+  EXPECT_EQ(Devsim("reg set 'HKCU\\RoRirovove\\Volume\\Deep' Mute REG_DWORD 1"), "0: ");
+  EXPECT_EQ(Devsim("reg delete 'HKCU\\RoRirovove\\Volume' volume"), "0: ");
+  EXPECT_FALSE(Registry().Get(registry::kCurrentUser, u"RoRirovove\\Volume", u"Volume"));
+  EXPECT_EQ(Devsim("reg delete 'HKCU\\RoRirovove\\Volume' Volume"), "3: no value \"Volume\" under HKCU\\RoRirovove\\Volume\n");
+  EXPECT_EQ(Devsim("reg delete 'HKCU\\rorirovove\\VOLUME'"), "0: ");
+  EXPECT_FALSE(Registry().Get(registry::kCurrentUser, u"RoRirovove\\Volume\\Deep", u"Mute"));
+  EXPECT_EQ(Devsim("reg delete 'HKCU\\RoRirovove\\Volume'"), "3: no key HKCU\\RoRirovove\\Volume\n");
+  EXPECT_EQ(Devsim("reg delete HKCU").substr(0, 2), "2:");
+  EXPECT_NE(JournalText().find("registry: deleted HKCU\\rorirovove\\VOLUME\n"), std::string::npos) << JournalText();
+}
+
 }  // namespace
 }  // namespace devsim::server::testing

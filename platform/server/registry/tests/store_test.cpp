@@ -95,6 +95,17 @@ TEST(RegistryStore, DeletesOnlyWhatIsThereAndTellsListenersOfEveryChange) {
   ASSERT_TRUE(values);
   ASSERT_EQ(values->size(), 1u);
   EXPECT_EQ((*values)[0].name, u"Key");
+
+  // A key goes with everything below it; its parent stays, a root cannot go.
+  store.Set(kCurrentUser, u"ControlPanel\\Volume\\Deep", u"x", Dword(1));
+  EXPECT_FALSE(store.DeleteKey(kCurrentUser, u""));
+  EXPECT_FALSE(store.DeleteKey(kCurrentUser, u"ControlPanel\\Nothing"));
+  EXPECT_FALSE(store.DeleteKey(kLocalMachine, u"ControlPanel"));
+  EXPECT_TRUE(store.DeleteKey(kCurrentUser, u"\\controlpanel\\VOLUME"));
+  EXPECT_FALSE(store.KeyExists(kCurrentUser, u"ControlPanel\\Volume\\Deep"));
+  EXPECT_FALSE(store.KeyExists(kCurrentUser, u"ControlPanel\\Volume"));
+  EXPECT_TRUE(store.KeyExists(kCurrentUser, u"ControlPanel"));
+  EXPECT_EQ(changes, 5);
 }
 
 }  // namespace

@@ -38,16 +38,20 @@ class MessageBoxTest : public WindowFixture {
  protected:
   void WaitIdle(RawClient& tool, pid_t pid) {
     auto idle = Read<protocol::ToolWaitIdle::Reply>(
-        tool.Call(protocol::ToolWaitIdle{static_cast<std::uint32_t>(pid), testing::kPatienceMs}));
+        tool.Call(protocol::ToolWaitIdle{static_cast<std::uint32_t>(pid), "", testing::kPatienceMs}));
     ASSERT_EQ(idle.idle, 1u);
   }
-  // The rectangle of the top window of a class, from the tool's list.
-  Rect RectOf(RawClient& tool, const std::u16string& cls) {
+  // The top window of a class, from the tool's list.
+  protocol::WindowInfo InfoOf(RawClient& tool, const std::u16string& cls) {
     for (const protocol::WindowInfo& w : Read<protocol::ToolListWindows::Reply>(tool.Call(protocol::ToolListWindows{})).windows) {
-      if (w.class_name == cls) return Rect{w.rect.left, w.rect.top, w.rect.right, w.rect.bottom};
+      if (w.class_name == cls) return w;
     }
     ADD_FAILURE() << "no such window";
-    return Rect{};
+    return {};
+  }
+  Rect RectOf(RawClient& tool, const std::u16string& cls) {
+    const protocol::Rect r = InfoOf(tool, cls).rect;
+    return Rect{r.left, r.top, r.right, r.bottom};
   }
 };
 
@@ -61,6 +65,7 @@ TEST_F(MessageBoxTest, AModalBoxTakesTheInputAndKeepsAnsweringSends) {
   EXPECT_NE(JournalText().find("boxer: MessageBox [Tips] Fail!\n"), std::string::npos) << JournalText();
 
   Rect box = RectOf(tool, u"MessageBox");
+  EXPECT_EQ(InfoOf(tool, u"MessageBox").text, u"Fail!");
   EXPECT_EQ(box.left + box.right, 800);  // centred
   EXPECT_EQ(box.top + box.bottom, 480);
   // The owner is disabled: a tap on it goes nowhere.
@@ -70,10 +75,11 @@ TEST_F(MessageBoxTest, AModalBoxTakesTheInputAndKeepsAnsweringSends) {
   // The one button sits in the middle of the bottom row.
   int x = (box.left + box.right) / 2;
   int y = box.bottom - 20 - 17;
-  EXPECT_EQ(Input(tool, kind::InputAction::kTap, x, y), kind::InputOutcome::kTaken);
+  EXPECT_EQ(Input(tool, kind::InputAction::kTap, x, y), kind::InputOutcome::kHandled);
   WaitIdle(tool, boxer);
   EXPECT_NE(JournalText().find("boxer: MessageBox [] Two\\nlines\n"), std::string::npos) << JournalText();
-  EXPECT_EQ(Input(tool, kind::InputAction::kKey, 0, 0, VK_RETURN), kind::InputOutcome::kTaken);
+  EXPECT_EQ(InfoOf(tool, u"MessageBox").text, u"Two\nlines");
+  EXPECT_EQ(Input(tool, kind::InputAction::kKey, 0, 0, VK_RETURN), kind::InputOutcome::kHandled);
   EXPECT_EQ(ExitCode(boxer), IDOK * 10 + IDYES);
 }
 

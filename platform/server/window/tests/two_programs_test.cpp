@@ -145,9 +145,9 @@ TEST_F(TwoProgramsTest, PostsSendsAndInputCrossBetweenPrograms) {
   EXPECT_EQ(ExitCode(Fork(RunBeta, "beta")), 0);
 
   EXPECT_EQ(OwnerAt(30, 40), alpha_window);
-  EXPECT_EQ(Input(tool, kind::InputAction::kTap, 30, 40), kind::InputOutcome::kTaken);
+  EXPECT_EQ(Input(tool, kind::InputAction::kTap, 30, 40), kind::InputOutcome::kHandled);
   EXPECT_EQ(Input(tool, kind::InputAction::kKey, 0, 0, VK_ESCAPE),
-            kind::InputOutcome::kTaken);
+            kind::InputOutcome::kHandled);
   EXPECT_EQ(ExitCode(alpha), 0);
   auto gone = Read<protocol::ToolWaitWindow::Reply>(
       tool.Call(protocol::ToolWaitWindow{kind::WaitFor::kGone, u"Alpha", testing::kPatienceMs}));

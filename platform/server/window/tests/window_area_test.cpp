@@ -1,6 +1,6 @@
 // The window area through the wire: programs' windows on the shared screen, what they uncover,
-// messages between them, input that is answered once taken, the task bar, the wait cursor and
-// the tool's queries, and requests that are refused without harm.
+// messages between them, input that is answered once handled, the task bar, the wait cursor
+// and the tool's queries, and requests that are refused without harm.
 #include <ce/base.h>
 
 #include <algorithm>
@@ -104,7 +104,7 @@ TEST_F(WindowAreaTest, SendsAreRelayedAndATargetThatDiesAnswersZero) {
   EXPECT_EQ(b.Call(protocol::WindowPost{{id, 1, 0, 0, {}}}).header.status, ERROR_INVALID_WINDOW_HANDLE);
 }
 
-TEST_F(WindowAreaTest, InputIsAnsweredOnceTakenAndDroppedWhereNobodyMayHaveIt) {
+TEST_F(WindowAreaTest, InputIsAnsweredOnceHandledAndDroppedWhereNobodyMayHaveIt) {
   RawClient a(root_), tool(root_);
   // The pid a program claims counts for nothing: the connection's own does.
   a.Hello("prog", 4242);
@@ -124,9 +124,11 @@ TEST_F(WindowAreaTest, InputIsAnsweredOnceTakenAndDroppedWhereNobodyMayHaveIt) {
     EXPECT_EQ(event.y, 120);
     EXPECT_EQ(event.wparam, e.wparam);
     a.Answer<protocol::InputEvent>(push, {true});
+    // The release comes once the press is handled.
+    a.ReportIdle();
   }
   auto taken = Read<protocol::ToolInput::Reply>(tool.WaitReply(seq));
-  EXPECT_EQ(taken.outcome, InputOutcome::kTaken);
+  EXPECT_EQ(taken.outcome, InputOutcome::kHandled);
   EXPECT_EQ(taken.window, id);
   EXPECT_EQ(taken.pid, static_cast<std::uint32_t>(getpid()));
   EXPECT_EQ(taken.program, "prog");
@@ -149,7 +151,7 @@ TEST_F(WindowAreaTest, InputIsAnsweredOnceTakenAndDroppedWhereNobodyMayHaveIt) {
 
   // The task bar takes its own taps.
   auto bar = ToolInput(tool, InputAction::kTap, 10, 470);
-  EXPECT_EQ(bar.outcome, InputOutcome::kTaken);
+  EXPECT_EQ(bar.outcome, InputOutcome::kHandled);
   EXPECT_EQ(bar.program, "devsim");
 }
 
@@ -178,7 +180,22 @@ TEST_F(WindowAreaTest, AProgramThatTakesNoInputIsNotFloodedWithIt) {
   for (int i = 0; i < 64; ++i) a.Answer<protocol::InputEvent>(a.WaitPush(protocol::InputEvent::kKind), {true});
   std::uint32_t seq = tool.Send(protocol::ToolInput{InputAction::kMove, 5, 5, 0, kind::kForever});
   a.Answer<protocol::InputEvent>(a.WaitPush(protocol::InputEvent::kKind), {true});
-  EXPECT_EQ(Read<protocol::ToolInput::Reply>(tool.WaitReply(seq)).outcome, InputOutcome::kTaken);
+  a.ReportIdle();
+  EXPECT_EQ(Read<protocol::ToolInput::Reply>(tool.WaitReply(seq)).outcome, InputOutcome::kHandled);
+}
+
+TEST_F(WindowAreaTest, InputToAProgramThatBlocksIsQueuedForItAndAnsweredAsBlocked) {
+  RawClient a(root_), tool(root_);
+  a.Hello("sleeper", 8);
+  MakeWindow(a, u"Sleeper", {0, 0, 800, 400});
+  a.ReportIdle();
+  std::uint32_t seq = tool.Send(protocol::ToolInput{InputAction::kTap, 5, 5, 0, kind::kForever});
+  a.WaitPush(protocol::InputEvent::kKind);
+  // It sleeps before it takes the press: the release is queued beside it, and the tool told.
+  a.Send(protocol::ClockSleep{kind::kWaitForever});
+  auto release = Read<protocol::InputEvent>(a.WaitPush(protocol::InputEvent::kKind));
+  EXPECT_EQ(release.message, 0x202u);
+  EXPECT_EQ(Read<protocol::ToolInput::Reply>(tool.WaitReply(seq)).outcome, InputOutcome::kBlocked);
 }
 
 TEST_F(WindowAreaTest, TheTaskBarShowsAtStartAndAnyProgramHidesIt) {
@@ -254,15 +271,34 @@ TEST_F(WindowAreaTest, AListLargerThanOnePacketComesWhole) {
   EXPECT_EQ(tool.Call(protocol::Ping{}).header.status, 0u);
 }
 
-TEST_F(WindowAreaTest, IdleWaitsForTheForegroundProgramsAnswer) {
-  RawClient a(root_), tool(root_);
-  a.Hello("idler", 9);
+TEST_F(WindowAreaTest, IdleWaitsUntilEveryProgramHasHandledWhatItWasGiven) {
+  RawClient a(root_), b(root_), tool(root_);
   using IdleReply = protocol::ToolWaitIdle::Reply;
-  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, kind::kForever})).idle, 1u);  // nobody in front
-  MakeWindow(a, u"Idle", {0, 0, 10, 10});
-  std::uint32_t seq = tool.Send(protocol::ToolWaitIdle{0, kind::kForever});
-  a.Answer<protocol::WindowIdleProbe>(a.WaitPush(protocol::WindowIdleProbe::kKind), {});
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "", kind::kForever})).idle, 1u);  // nobody runs
+  a.Hello("idler", 9);
+  std::uint32_t id = MakeWindow(a, u"Idle", {0, 0, 10, 10});
+  // Busy from its hello until it says it waits.
+  std::uint32_t seq = tool.Send(protocol::ToolWaitIdle{0, "", kind::kForever});
+  a.ReportIdle();
   EXPECT_EQ(Read<IdleReply>(tool.WaitReply(seq)).idle, 1u);
+
+  // A message for it makes it busy again, and an idle report that has not read it is stale.
+  b.Hello("poster", 10);
+  b.ReportIdle();
+  b.Call(protocol::WindowPost{{id, 0x400, 0, 0}});
+  b.ReportIdle();
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{9, "", 0})).idle, 0u);
+  a.Send(protocol::ProgramIdle{0, 0});
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "IDLER.exe", 0})).idle, 0u);
+  a.ReportIdle();
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "idler", kind::kForever})).idle, 1u);
+
+  // Blocked in a sleep is not done; blocked for good is.
+  a.Send(protocol::ClockSleep{100000});
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{9, "", 30})).idle, 0u);
+  b.Send(protocol::ClockSleep{kind::kWaitForever});
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{10, "", kind::kForever})).idle, 1u);
+  EXPECT_EQ(tool.Call(protocol::ToolWaitIdle{0, "nobody", 0}).header.status, kind::kNoSuchProgram);
 }
 
 TEST_F(WindowAreaTest, TheWaitCursorShowsWhileSetAndLeavesWhatProgramsDrew) {

@@ -68,6 +68,11 @@ class RawClient {
     wire::Header h{push.header.kind, ++seq_, push.header.seq, 0};
     EXPECT_TRUE(wire::SendPacket(fd_, h, protocol::Encode(answer).bytes()));
   }
+  // Says the program waits for messages with nothing to do, having read every push so far.
+  void ReportIdle(std::uint64_t timer_due = 0) {
+    Call(protocol::Ping{});  // what was pushed before its answer has come by then
+    Send(protocol::ProgramIdle{last_push_, timer_due});
+  }
   // Drops the pushes of a kind received so far.
   void Forget(std::uint32_t kind) {
     Call(protocol::Ping{});
@@ -104,11 +109,13 @@ class RawClient {
       p = wire::Packet{};
       return false;
     }
+    if (p.header.reply_to == 0 && p.header.seq != 0) last_push_ = p.header.seq;
     return true;
   }
 
   int fd_ = -1;
   std::uint32_t seq_ = 0;
+  std::uint32_t last_push_ = 0;
   std::deque<wire::Packet> stash_;
 };
 

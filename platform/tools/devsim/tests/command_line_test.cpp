@@ -1,5 +1,6 @@
 // The devsim command line against a real server on an empty root: boot, waits on the journal,
-// screencap, logcat, shutdown and the exit statuses scripts rely on.
+// screencap, logcat, the clock, messages, parameter slots, shutdown and the exit statuses
+// scripts rely on.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -84,6 +85,15 @@ TEST_F(CommandLineTest, WaitLogPrintsTheLineOrTimesOut) {
   Outcome later = Devsim("wait log 'server started' --from " + std::to_string(size) + " --timeout 0.2");
   EXPECT_EQ(later.status, 1) << later.out;
   EXPECT_EQ(Devsim("wait log 'no such line' --timeout 0.1").status, 1);
+  // Each boot begins with its line in the journal that goes on across boots.
+  ASSERT_EQ(Devsim("shutdown").status, 0);
+  size = fs::file_size(devsim::paths::Journal(root_));
+  ASSERT_EQ(Devsim("boot --clock virtual").status, 0);
+  Outcome again = Devsim("logcat --from " + std::to_string(size));
+  EXPECT_EQ(again.out.rfind("10000 devsim: server started: boot with the virtual clock\n", 0), 0u) << again.out;
+  // A start inside a line reads from the next one.
+  std::string whole = Devsim("logcat").out;
+  EXPECT_EQ(Devsim("logcat --from 3").out, whole.substr(whole.find('\n') + 1));
 }
 
 TEST_F(CommandLineTest, ScreencapAndLogcatReadTheRunningDevice) {
@@ -108,15 +118,75 @@ TEST_F(CommandLineTest, BadArgumentsAreUsageErrors) {
       "",  "boot one two", "input", "input tap 1", "input tap 1 y", "input key",
       "input key SPACE", "input key D sideways", "input swipe 1 2", "wait", "wait window",
       "wait log x --timeout abc", "wait window X --from 3", "wait log x --timeout", "screencap",
-      "logcat --tail", "windows extra", "shutdown now", "no-such-command",
+      "logcat --tail", "windows extra", "shutdown now", "no-such-command", "input tap 1 1 --timeout -1",
+      "boot --clock sundial", "post", "post Probe", "post Probe ten", "post Probe 0x100000000", "send Probe 1 2 3 4",
+      "send '' 1", "param", "param get", "param get 19", "param get -1", "param set 5 zz", "param set 5 00112233445566",
+      "param set 16", "clock advance", "clock advance -5", "clock later", "reg delete", "wait idle a b",
+      "screencap --region 1,2,3 x.png", "screencap --region 790,0,20,10 x.png", "logcat --from -1",
   };
   for (const char* args : cases) EXPECT_EQ(Devsim(args).status, 2) << "devsim " << args;
 }
 
 TEST_F(CommandLineTest, CommandsWithoutADeviceFail) {
-  for (const char* args : {"ping", "windows", "input tap 1 1", "wait window X --timeout 0.1", "shutdown"})
+  for (const char* args : {"ping", "windows", "input tap 1 1", "wait window X --timeout 0.1", "shutdown", "post C 1",
+                           "send C 1", "clock", "clock advance 5", "wait idle", "reg delete 'HKCU\\A'"})
     EXPECT_EQ(Devsim(args).status, 3) << "devsim " << args;
   EXPECT_EQ(Devsim("screencap '" + root_ + "/x.png'").status, 3);
+  // Before the first boot there is no journal, and no line in it.
+  Outcome log = Devsim("logcat");
+  EXPECT_EQ(log.status, 0);
+  EXPECT_EQ(log.out, "");
+}
+
+TEST_F(CommandLineTest, ParameterSlotsAreReadAndWrittenByNumberWithoutADevice) {
+  EXPECT_EQ(Devsim("param get 5").out, "devsim param: there is no parameter file\n");
+  fs::create_directories(root_ + "/NandFlash");
+  EXPECT_EQ(Devsim("param set 5 05000000").status, 0);
+  EXPECT_EQ(Devsim("param set 16 ''").status, 0);
+  EXPECT_EQ(Devsim("param get 5").out, "slot 5: 4 bytes: 05000000 = number 5\n");
+  EXPECT_EQ(Devsim("param get 16").out, "slot 16: 0 bytes: (empty)\n");
+  EXPECT_EQ(fs::file_size(root_ + "/NandFlash/config.txt"), 790u);
+  Outcome big = Devsim("param set 7 00112233445566");
+  EXPECT_EQ(big.status, 2);
+  EXPECT_NE(big.out.find("slot 7 holds at most 6 bytes"), std::string::npos) << big.out;
+}
+
+// A probe program of the platform's scenarios on the device, at \Windows\probe.exe.
+class DrivenDeviceTest : public CommandLineTest {
+ protected:
+  void SetUp() override {
+    CommandLineTest::SetUp();
+    fs::create_directories(root_ + "/Windows");
+    fs::copy_file(std::string(std::getenv("DEVSIM_BIN")) + "/platform_probe", root_ + "/Windows/probe.exe");
+    ASSERT_EQ(Devsim("boot --clock virtual --no-program").status, 0);
+  }
+};
+
+TEST_F(DrivenDeviceTest, InputMessagesAndTheClockDriveTheDeviceWithoutPauses) {
+  EXPECT_EQ(Devsim("clock").out, "10000 virtual\n");
+  EXPECT_EQ(Devsim("clock advance 2500").out, "12500\n");
+  ASSERT_EQ(Devsim("run '\\Windows\\probe.exe' Flip --color 0000FF --on-tap recolor").status, 0);
+  ASSERT_EQ(Devsim("wait window Flip").status, 0);
+  Outcome idle = Devsim("wait idle probe");
+  EXPECT_EQ(idle.out, "probe idle\n");
+  // Each tap is handled, painted and shown before the command returns.
+  for (int i = 1; i <= 20; ++i) {
+    Outcome tap = Devsim("input tap 400 240");
+    ASSERT_EQ(tap.out.rfind("handled by probe.exe (pid ", 0), 0u) << tap.out;
+    Outcome pixel = Devsim("screencap --raw --region 400,240,1,1 -");
+    EXPECT_EQ(pixel.out, i % 2 ? std::string("\xff\xff\x00", 3) : std::string("\x00\x00\xff", 3)) << "tap " << i;
+  }
+  Outcome posted = Devsim("post Flip 0x40C 5 0");  // the probe's ping: answered to window 0, nowhere
+  EXPECT_EQ(posted.out.rfind("handled by probe.exe", 0), 0u) << posted.out;
+  Outcome unknown = Devsim("send NoSuchClass 1");
+  EXPECT_EQ(unknown.status, 3);
+  EXPECT_NE(unknown.out.find("no window has that class"), std::string::npos) << unknown.out;
+  EXPECT_EQ(Devsim("wait idle nobody").status, 3);
+  // WM_CLOSE: the probe goes, its window with it.
+  Outcome closed = Devsim("send Flip 0x10");
+  EXPECT_EQ(closed.out.rfind("result 0\nhandled by probe.exe", 0), 0u) << closed.out;
+  EXPECT_EQ(Devsim("wait gone Flip").status, 0);
+  EXPECT_EQ(Devsim("wait idle probe").status, 0) << "an ended program has nothing left to do";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "file/share_locks.h"
+#include "base/share_locks.h"
 
 #include <ce/file.h>
 
