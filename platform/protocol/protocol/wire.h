@@ -24,7 +24,7 @@ namespace devsim::wire {
 constexpr std::uint32_t kMaxPacket = 128 * 1024;
 // The most a packet and its continuations carry.
 constexpr std::uint32_t kMaxMessage = 4 * 1024 * 1024;
-constexpr std::uint32_t kContinued = 0x0006;
+constexpr std::uint32_t kContinued = 0x00FE;
 
 struct Header {
   std::uint32_t kind = 0;

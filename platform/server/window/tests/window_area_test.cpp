@@ -272,6 +272,7 @@ TEST_F(WindowAreaTest, AListLargerThanOnePacketComesWhole) {
 }
 
 TEST_F(WindowAreaTest, IdleWaitsUntilEveryProgramHasHandledWhatItWasGiven) {
+  // Both programs are this process, so the waits name them by name rather than by pid.
   RawClient a(root_), b(root_), tool(root_);
   using IdleReply = protocol::ToolWaitIdle::Reply;
   EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "", kind::kForever})).idle, 1u);  // nobody runs
@@ -285,9 +286,9 @@ TEST_F(WindowAreaTest, IdleWaitsUntilEveryProgramHasHandledWhatItWasGiven) {
   // A message for it makes it busy again, and an idle report that has not read it is stale.
   b.Hello("poster", 10);
   b.ReportIdle();
-  b.Call(protocol::WindowPost{{id, 0x400, 0, 0}});
+  b.Call(protocol::WindowPost{{id, 0x400, 0, 0, {}}});
   b.ReportIdle();
-  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{9, "", 0})).idle, 0u);
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "idler", 0})).idle, 0u);
   a.Send(protocol::ProgramIdle{0, 0});
   EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "IDLER.exe", 0})).idle, 0u);
   a.ReportIdle();
@@ -295,9 +296,9 @@ TEST_F(WindowAreaTest, IdleWaitsUntilEveryProgramHasHandledWhatItWasGiven) {
 
   // Blocked in a sleep is not done; blocked for good is.
   a.Send(protocol::ClockSleep{100000});
-  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{9, "", 30})).idle, 0u);
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "idler", 30})).idle, 0u);
   b.Send(protocol::ClockSleep{kind::kWaitForever});
-  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{10, "", kind::kForever})).idle, 1u);
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "poster", kind::kForever})).idle, 1u);
   EXPECT_EQ(tool.Call(protocol::ToolWaitIdle{0, "nobody", 0}).header.status, kind::kNoSuchProgram);
 }
 
