@@ -137,8 +137,11 @@ std::uint64_t Server::Now() const { return ce::clock::NowMs(); }
 
 void Server::OnHello(Call<protocol::Hello>& call) {
   Client& c = call.client();
-  // The pid came with the connection; a program the device started goes by that program's
-  // name, whatever it claims.
+  // The pid is the connection's own; a program the device started goes by that program's name,
+  // whatever it claims. Connections without a hello (the tool's) stay without a pid.
+  ucred peer{};
+  socklen_t size = sizeof(peer);
+  c.pid = getsockopt(c.fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 ? peer.pid : 0;
   std::string started = name_of_ ? name_of_(c.pid) : std::string();
   c.name = started.empty() ? call.request().name.substr(0, 64) : started;
   c.greeted = true;
@@ -237,27 +240,26 @@ Client* Server::FindClientByPid(pid_t pid) {
 
 std::uint64_t Server::At(std::uint64_t device_ms, std::function<void()> fn) {
   std::uint64_t id = next_timer_++;
-  timers_.emplace(device_ms, Timer{id, std::move(fn)});
+  timer_places_[id] = TimerPlace{false, timers_.emplace(device_ms, Timer{id, std::move(fn)}), {}};
   return id;
 }
 
 std::uint64_t Server::AfterHost(std::uint32_t host_ms, std::function<void()> fn) {
   std::uint64_t id = next_timer_++;
-  host_timers_.emplace(HostClock::now() + std::chrono::milliseconds(host_ms), Timer{id, std::move(fn)});
+  auto at = host_timers_.emplace(HostClock::now() + std::chrono::milliseconds(host_ms), Timer{id, std::move(fn)});
+  timer_places_[id] = TimerPlace{true, {}, at};
   return id;
 }
 
 void Server::Cancel(std::uint64_t timer) {
-  auto erase_from = [timer](auto& timers) {
-    for (auto it = timers.begin(); it != timers.end(); ++it) {
-      if (it->second.id == timer) {
-        timers.erase(it);
-        return true;
-      }
-    }
-    return false;
-  };
-  if (!erase_from(timers_)) erase_from(host_timers_);
+  auto place = timer_places_.find(timer);
+  if (place == timer_places_.end()) return;
+  if (place->second.on_host) {
+    host_timers_.erase(place->second.host);
+  } else {
+    timers_.erase(place->second.device);
+  }
+  timer_places_.erase(place);
 }
 
 void Server::Watch(int fd, std::function<void()> fn) { watched_[fd] = std::move(fn); }
@@ -269,9 +271,6 @@ void Server::Accept() {
   auto c = std::make_unique<Client>();
   c->id = next_client_++;
   c->fd = fd;
-  ucred peer{};
-  socklen_t size = sizeof(peer);
-  if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0) c->pid = peer.pid;
   clients_.emplace(c->id, std::move(c));
 }
 
@@ -342,6 +341,7 @@ void Server::RunDueTimers() {
   std::uint64_t now = Now();
   while (!timers_.empty() && timers_.begin()->first <= now) {
     auto fn = std::move(timers_.begin()->second.fn);
+    timer_places_.erase(timers_.begin()->second.id);
     timers_.erase(timers_.begin());
     fn();
   }
@@ -351,6 +351,7 @@ void Server::RunDueHostTimers() {
   const auto now = HostClock::now();
   while (!host_timers_.empty() && host_timers_.begin()->first <= now) {
     auto fn = std::move(host_timers_.begin()->second.fn);
+    timer_places_.erase(host_timers_.begin()->second.id);
     host_timers_.erase(host_timers_.begin());
     fn();
   }

@@ -188,8 +188,17 @@ class Server {
     std::uint64_t id;
     std::function<void()> fn;
   };
-  std::multimap<std::uint64_t, Timer> timers_;  // by device time
-  std::multimap<std::chrono::steady_clock::time_point, Timer> host_timers_;
+  using DeviceTimers = std::multimap<std::uint64_t, Timer>;  // by device time
+  using HostTimers = std::multimap<std::chrono::steady_clock::time_point, Timer>;
+  DeviceTimers timers_;
+  HostTimers host_timers_;
+  // Where each timer waits, so that cancelling one costs O(log n) however many there are.
+  struct TimerPlace {
+    bool on_host = false;
+    DeviceTimers::iterator device;
+    HostTimers::iterator host;
+  };
+  std::unordered_map<std::uint64_t, TimerPlace> timer_places_;
   std::uint64_t next_timer_ = 1;
   bool virtual_clock_ = false;
   VirtualTime virtual_time_;
