@@ -34,7 +34,7 @@ namespace devsim::protocol {
 // server pushed that it has read: one pushed after that is not handled yet, and the program
 // counts as busy until it says idle again. Any other packet of the program counts as busy too.
 struct ProgramIdle {
-  static constexpr std::uint32_t kKind = kind::kCoreFirst + 0x04;
+  static constexpr std::uint32_t kKind = kind::kCoreFirst + 0x07;  // past kMalformed (0x0005)
   std::uint32_t seen = 0;
   std::uint64_t timer_due = 0;  // device ms of its next timer, 0: none
   using Reply = NoReply;

@@ -9,11 +9,12 @@
 
 namespace devsim::protocol {
 
-// A program's first request: who it is. The server keeps the first 64 bytes of the name for
-// the journal. Requests of the window to device ranges are refused before it.
+// A program's first request: who it is. The server takes the pid from the connection and, for
+// a program the device started, the name from its path; it keeps the first 64 bytes of this
+// name for any other client. Requests of the window to device ranges are refused before it.
 struct Hello {
   static constexpr std::uint32_t kKind = kind::kCoreFirst + 0x00;
-  std::uint32_t pid = 0;  // host pid
+  std::uint32_t pid = 0;  // host pid; not trusted
   std::string name;
   struct Reply {
     std::uint32_t client = 0;  // the id the server knows the connection by

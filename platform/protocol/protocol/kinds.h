@@ -11,6 +11,9 @@ constexpr std::uint32_t kInvalid = 0;
 // server -> client: the reply to a request the server does not handle (an area it lacks, or a
 // program's request before its hello), status ERROR_INVALID_PARAMETER (87).
 constexpr std::uint32_t kMalformed = 0x0005;
+// server -> client: part of a packet too large for one, the rest follows (wire.h); the last
+// number of the core range, which its requests never reach.
+constexpr std::uint32_t kContinued = 0x00FE;
 
 // Ranges of the areas.
 constexpr std::uint32_t kCoreFirst = 0x0001;      // hello, journal lines, ping, shutdown: core.h

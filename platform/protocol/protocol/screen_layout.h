@@ -1,5 +1,7 @@
 // The shared screen file (<root>/.devsim/screen), mapped by the server, every program and the
-// viewer: a small header, the 800 x 480 pixels (0x00RRGGBB) and the owner map (window ids).
+// viewer: a header page, a page of words anyone bumps, the 800 x 480 pixels (0x00RRGGBB) and
+// the owner map (window ids). Each part starts on a page of its own, so that the programs map
+// what only the server writes (the header and the owner map) read-only.
 #pragma once
 
 #include <atomic>
@@ -11,21 +13,31 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 constexpr std::uint32_t kMagic = 0x4E524353;  // "SCRN"
 
+// Written by the server alone.
 struct Header {
   std::uint32_t magic;
   std::uint32_t width;
   std::uint32_t height;
-  // Bumped by whoever changes pixels, so that the viewer can tell when to redraw.
-  std::atomic<std::uint32_t> frame;
   // 0 off, otherwise on (the backlight; the viewer shows an off screen dark).
   std::atomic<std::uint32_t> backlight_on;
+  // Bumped whenever the owner map changes, so that a program may keep a copy of its own.
+  std::atomic<std::uint32_t> owner_generation;
   std::uint32_t reserved[11];
 };
 
-constexpr std::size_t kPixelsOffset = 64;
+// Written by anyone.
+struct Counters {
+  // Bumped by whoever changes pixels, so that the viewer can tell when to redraw.
+  std::atomic<std::uint32_t> frame;
+};
+
+constexpr std::size_t kPageBytes = 4096;
+constexpr std::size_t kCountersOffset = kPageBytes;
+constexpr std::size_t kPixelsOffset = 2 * kPageBytes;
 constexpr std::size_t kPixelBytes = static_cast<std::size_t>(kWidth) * kHeight * 4;
 constexpr std::size_t kOwnerOffset = kPixelsOffset + kPixelBytes;
 constexpr std::size_t kFileSize = kOwnerOffset + kPixelBytes;
-static_assert(sizeof(Header) <= kPixelsOffset);
+static_assert(sizeof(Header) <= kCountersOffset && sizeof(Counters) <= kPageBytes);
+static_assert(kOwnerOffset % kPageBytes == 0 && kFileSize % kPageBytes == 0);
 
 }  // namespace devsim::screen

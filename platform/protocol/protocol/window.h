@@ -230,13 +230,17 @@ struct WindowSetCapture {
   template <class F> void Fields(F&& f) { f(window); }
 };
 
-// A message for a window of another program.
+// A message for a window of another program. A pointer means nothing in another process:
+// the data a sent message points at travels in `data` (WM_SETTEXT: the text with its
+// terminator, none for a null pointer), and the receiving program points its own copy at it.
+// A parameter that points at data nobody carries reaches the receiver as 0.
 struct WindowMessage {
   std::uint32_t window = 0;
   std::uint32_t message = 0;
   std::uint64_t wparam = 0;
   std::int64_t lparam = 0;
-  template <class F> void Fields(F&& f) { f(window, message, wparam, lparam); }
+  std::vector<std::uint8_t> data;
+  template <class F> void Fields(F&& f) { f(window, message, wparam, lparam, data); }
 };
 
 // Answered once queued at the owner.
@@ -246,12 +250,14 @@ struct WindowPost : WindowMessage {
 };
 
 // Answered once the owner has handled it (a deferred reply). A target that goes away before
-// answering gives result 0.
+// answering gives result 0. `data`: what the receiver wrote for the sender (WM_GETTEXT: the
+// text, at most wparam - 1 characters).
 struct WindowSend : WindowMessage {
   static constexpr std::uint32_t kKind = kind::kWindowFirst + 0x10;
   struct Reply {
     std::int64_t result = 0;
-    template <class F> void Fields(F&& f) { f(result); }
+    std::vector<std::uint8_t> data;
+    template <class F> void Fields(F&& f) { f(result, data); }
   };
 };
 
@@ -305,10 +311,7 @@ struct WindowPosted : WindowMessage {
 // A message another program sent, answered with its result.
 struct WindowSent : WindowMessage {
   static constexpr std::uint32_t kKind = kind::kWindowFirst + 0x41;
-  struct Answer {
-    std::int64_t result = 0;
-    template <class F> void Fields(F&& f) { f(result); }
-  };
+  using Answer = WindowSend::Reply;
 };
 
 // These parts of a top-level window need painting (uncovered, shown, or asked for). No answer.

@@ -5,6 +5,11 @@
 // request's seq in reply_to. Packets the server sends on its own (posted messages, input,
 // sends from other programs) have reply_to 0. Readers never trust a length: every read is
 // bounds-checked and a short or malformed payload only sets the reader's failed flag.
+//
+// A packet of the server larger than kMaxPacket goes as several: packets of kind kContinued,
+// each carrying the next part of the payload, then the packet itself with the last part.
+// RecvPacket joins them; the server reads its clients' packets one by one (RecvOnePacket), so
+// no client can make it wait for the rest of one.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +20,11 @@
 
 namespace devsim::wire {
 
-constexpr std::uint32_t kMaxPacket = 256 * 1024;
+// One packet, header included; a socket's send buffer takes it whole.
+constexpr std::uint32_t kMaxPacket = 128 * 1024;
+// The most a packet and its continuations carry.
+constexpr std::uint32_t kMaxMessage = 4 * 1024 * 1024;
+constexpr std::uint32_t kContinued = 0x00FE;
 
 struct Header {
   std::uint32_t kind = 0;
@@ -117,7 +126,12 @@ class Reader {
 
 // Sends one packet; false when the peer is gone or the packet is too large.
 bool SendPacket(int fd, const Header& header, const std::vector<std::uint8_t>& payload);
-// Receives one packet; false on end of stream, error or a malformed packet.
+// The packets that carry one payload of up to kMaxMessage bytes: its continuations first.
+std::vector<std::vector<std::uint8_t>> Split(const Header& header, const std::vector<std::uint8_t>& payload);
+// Receives one packet, joined with its continuations; false on end of stream or error. A
+// packet that cannot be read (shorter than a header, or too long) comes back as kind 0.
 bool RecvPacket(int fd, Packet& out);
+// Receives one packet as it came, a continuation too.
+bool RecvOnePacket(int fd, Packet& out);
 
 }  // namespace devsim::wire

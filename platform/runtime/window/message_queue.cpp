@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include "base/device_clock.h"
+#include "window/message_marshal.h"
 #include "window/server_link.h"
 #include "window/timers.h"
 #include "window/visible_area.h"
@@ -141,12 +142,13 @@ LRESULT CallProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
 
 void HandleSend(const Packet& push) {
   protocol::WindowSent sent;
-  LRESULT result = 0;
+  protocol::WindowSent::Answer answer;
   if (protocol::Decode(push, &sent)) {
-    result = CallProc(HwndOf(sent.window), sent.message, static_cast<WPARAM>(sent.wparam),
-                      static_cast<LPARAM>(sent.lparam));
+    Arrived arrived(sent, true);
+    answer.result = CallProc(arrived.hwnd(), arrived.message(), arrived.wparam(), arrived.lparam());
+    answer.data = arrived.AnswerData();
   }
-  if (Link()) link::Answer<protocol::WindowSent>(push, {static_cast<std::int64_t>(result)});
+  if (Link()) link::Answer<protocol::WindowSent>(push, answer);
 }
 
 bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait) {

@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 
 #include "base/device_clock.h"
 #include "link/verbose_journal.h"
+#include "window/message_marshal.h"
 #include "window/message_queue.h"
 #include "window/server_link.h"
 #include "window/timers.h"
@@ -18,12 +20,7 @@ namespace {
 // A message for a window of another program, as the server relays it.
 template <class M>
 M Relayed(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  M m;
-  m.window = IdOf(hwnd);
-  m.message = message;
-  m.wparam = static_cast<std::uint64_t>(wparam);
-  m.lparam = static_cast<std::int64_t>(lparam);
-  return m;
+  return M{Outgoing(hwnd, message, wparam, lparam, std::is_same_v<M, devsim::protocol::WindowSend>)};
 }
 
 // The character a key gives, or 0.
@@ -74,7 +71,7 @@ LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (!Request(Relayed<devsim::protocol::WindowSend>(hwnd, message, wparam, lparam), &reply,
                ce::link::WaitMode::kDispatchSends))
     return 0;
-  return static_cast<LRESULT>(reply.result);
+  return TakeAnswer(message, wparam, lparam, reply);
 }
 
 void PostQuitMessage(int exit_code) {

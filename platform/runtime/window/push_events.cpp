@@ -4,6 +4,7 @@
 #include <ce/window.h>
 
 #include "base/device_clock.h"
+#include "window/message_marshal.h"
 #include "window/message_queue.h"
 #include "window/server_link.h"
 #include "window/visible_area.h"
@@ -18,11 +19,13 @@ namespace protocol = devsim::protocol;
 void OnPosted(const Packet& p) {
   protocol::WindowPosted posted;
   if (!protocol::Decode(p, &posted)) return;
+  // A post carries no data: whatever points at some arrives as 0.
+  const Arrived arrived(posted, false);
   Queued q;
-  q.msg.hwnd = HwndOf(posted.window);
-  q.msg.message = posted.message;
-  q.msg.wParam = static_cast<WPARAM>(posted.wparam);
-  q.msg.lParam = static_cast<LPARAM>(posted.lparam);
+  q.msg.hwnd = arrived.hwnd();
+  q.msg.message = arrived.message();
+  q.msg.wParam = arrived.wparam();
+  q.msg.lParam = arrived.lparam();
   q.msg.time = static_cast<DWORD>(ce::clock::NowMs());
   q.msg.pt = Queue().last_pen;
   Queue().posted.push_back(q);

@@ -13,15 +13,25 @@
 namespace ce::win {
 namespace {
 
-devsim::screen::Header* g_header = nullptr;
+namespace screen = devsim::screen;
 
-// Maps the device's screen; on failure the raster engine keeps its private screen.
+screen::Counters* g_counters = nullptr;
+
+// Maps the device's screen; on failure the raster engine keeps its private screen. What only
+// the server writes, the header and the owner map, is mapped read-only.
 void MapScreen() {
   std::string path = devsim::paths::ScreenFile(link::DeviceRoot());
   int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
   void* base = MAP_FAILED;
   if (fd >= 0) {
-    base = mmap(nullptr, devsim::screen::kFileSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    base = mmap(nullptr, screen::kFileSize, PROT_READ, MAP_SHARED, fd, 0);
+    const std::size_t writable = screen::kOwnerOffset - screen::kCountersOffset;
+    if (base != MAP_FAILED &&
+        mmap(static_cast<std::uint8_t*>(base) + screen::kCountersOffset, writable, PROT_READ | PROT_WRITE,
+             MAP_SHARED | MAP_FIXED, fd, static_cast<off_t>(screen::kCountersOffset)) == MAP_FAILED) {
+      munmap(base, screen::kFileSize);
+      base = MAP_FAILED;
+    }
     close(fd);
   }
   if (base == MAP_FAILED) {
@@ -29,9 +39,9 @@ void MapScreen() {
     return;
   }
   auto* bytes = static_cast<std::uint8_t*>(base);
-  g_header = reinterpret_cast<devsim::screen::Header*>(bytes);
-  gdi::SetScreen(gdi::Screen{reinterpret_cast<std::uint32_t*>(bytes + devsim::screen::kPixelsOffset),
-                             reinterpret_cast<const std::uint32_t*>(bytes + devsim::screen::kOwnerOffset)});
+  g_counters = reinterpret_cast<screen::Counters*>(bytes + screen::kCountersOffset);
+  gdi::SetScreen(gdi::Screen{reinterpret_cast<std::uint32_t*>(bytes + screen::kPixelsOffset),
+                             reinterpret_cast<const std::uint32_t*>(bytes + screen::kOwnerOffset)});
 }
 
 }  // namespace
@@ -53,7 +63,7 @@ link::Connection* Link() {
 }
 
 void ScreenChanged() {
-  if (g_header) g_header->frame.fetch_add(1);
+  if (g_counters) g_counters->frame.fetch_add(1);
 }
 
 }  // namespace ce::win

@@ -26,7 +26,7 @@ struct Blocking {
 struct Client {
   std::uint32_t id = 0;
   int fd = -1;
-  pid_t pid = 0;     // host pid the client gave in its hello; 0 until then
+  pid_t pid = 0;     // host pid of the program, from the socket's credentials at its hello
   std::string name;  // program name, for the journal
   bool greeted = false;
   // Packets the client's socket had no room for yet, sent as it drains: the server never

@@ -4,6 +4,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <string>
 
 #include "base/device_clock.h"
 #include "protocol/journal_start.h"
@@ -42,22 +43,50 @@ void Journal::Rotate() {
   size_ = 0;
 }
 
+std::string Journal::Escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+  return out;
+}
+
 void Journal::Write(std::string_view source, std::string_view text) {
   if (!file_) return;
   std::uint64_t now = ce::clock::NowMs();
+  // Whatever a text holds, it stays on its one line under its own source.
+  const std::string shown_source = Escaped(source);
+  const std::string line = Escaped(text);
+  const int n = std::fprintf(file_, "%" PRIu64 " %s: %s\n", now, shown_source.c_str(), line.c_str());
+  if (n > 0) size_ += static_cast<std::uint64_t>(n);
+  std::fflush(file_);
+  if (size_ >= rotation_bytes_) Rotate();
+}
+
+void Journal::WriteLines(std::string_view source, std::string_view text) {
   // Debug output often ends in "\r\n"; blank lines carry nothing worth a journal line.
   while (!text.empty()) {
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
-    const int n = std::fprintf(file_, "%" PRIu64 " %.*s: %.*s\n", now, static_cast<int>(source.size()),
-                               source.data(), static_cast<int>(line.size()), line.data());
-    if (n > 0) size_ += static_cast<std::uint64_t>(n);
+    if (!line.empty()) Write(source, line);
   }
-  std::fflush(file_);
-  if (size_ >= rotation_bytes_) Rotate();
 }
 
 }  // namespace devsim::server

@@ -19,10 +19,14 @@ class Journal {
 
   ~Journal();
   bool Open(const std::string& path);
-  // Writes "<device ms> <source>: <text>", one line per line of text.
+  // Writes "<device ms> <source>: <text>" as one line: control characters in the source and
+  // the text are escaped (\n, \r, \t, \xNN), so no text makes a line of its own.
   void Write(std::string_view source, std::string_view text);
   // The size at which the file is rotated (0: the default).
   void SetRotationBytes(std::uint64_t bytes) { rotation_bytes_ = bytes == 0 ? kDefaultRotationBytes : bytes; }
+  // A program's debug output: one line each for its lines, blank ones left out.
+  void WriteLines(std::string_view source, std::string_view text);
+  static std::string Escaped(std::string_view text);
 
  private:
   void Rotate();

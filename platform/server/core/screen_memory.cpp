@@ -30,6 +30,7 @@ bool ScreenMemory::Create(const std::string& path) {
   header_->width = screen::kWidth;
   header_->height = screen::kHeight;
   header_->backlight_on = 1;
+  counters_ = new (bytes + screen::kCountersOffset) screen::Counters{};
   pixels_ = reinterpret_cast<std::uint32_t*>(bytes + screen::kPixelsOffset);
   owner_ = reinterpret_cast<std::uint32_t*>(bytes + screen::kOwnerOffset);
   std::memset(pixels_, 0, screen::kPixelBytes);

@@ -16,12 +16,17 @@ class ScreenMemory {
   std::uint32_t* pixels() { return pixels_; }
   std::uint32_t* owner() { return owner_; }
   void Touch() {
-    if (header_) header_->frame.fetch_add(1);
+    if (counters_) counters_->frame.fetch_add(1);
+  }
+  // After every change of the owner map.
+  void OwnersChanged() {
+    if (header_) header_->owner_generation.fetch_add(1);
   }
 
  private:
   void* base_ = nullptr;
   screen::Header* header_ = nullptr;
+  screen::Counters* counters_ = nullptr;
   std::uint32_t* pixels_ = nullptr;
   std::uint32_t* owner_ = nullptr;
 };

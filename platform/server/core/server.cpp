@@ -137,13 +137,18 @@ std::uint64_t Server::Now() const { return ce::clock::NowMs(); }
 
 void Server::OnHello(Call<protocol::Hello>& call) {
   Client& c = call.client();
-  c.pid = static_cast<pid_t>(call.request().pid);
-  c.name = call.request().name.substr(0, 64);
+  // The pid is the connection's own; a program the device started goes by that program's name,
+  // whatever it claims. Connections without a hello (the tool's) stay without a pid.
+  ucred peer{};
+  socklen_t size = sizeof(peer);
+  c.pid = getsockopt(c.fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 ? peer.pid : 0;
+  std::string started = name_of_ ? name_of_(c.pid) : std::string();
+  c.name = started.empty() ? call.request().name.substr(0, 64) : started;
   c.greeted = true;
   call.Reply({c.id});
 }
 
-void Server::OnLog(Call<protocol::Log>& call) { journal_.Write(call.client().who(), call.request().text); }
+void Server::OnLog(Call<protocol::Log>& call) { journal_.WriteLines(call.client().who(), call.request().text); }
 
 void Server::OnPing(Call<protocol::Ping>& call) { call.Reply(); }
 
@@ -167,15 +172,17 @@ void ServedCall::Send(const wire::Writer& payload, std::uint32_t status) { serve
 
 void Server::SendTo(Client& client, const wire::Header& header, const std::vector<std::uint8_t>& payload) {
   if (client.broken) return;
-  std::vector<std::uint8_t> packet(sizeof(header) + payload.size());
-  std::memcpy(packet.data(), &header, sizeof(header));
-  if (!payload.empty()) std::memcpy(packet.data() + sizeof(header), payload.data(), payload.size());
-  if (packet.size() > wire::kMaxPacket) {
-    journal_.Write("devsim", "dropped an oversized packet to " + client.name);
-    return;
+  if (payload.size() > wire::kMaxMessage) {
+    // A reply still answers its request, with the reason instead of what did not fit.
+    journal_.Write("devsim", "cut an oversized packet to " + client.who() + " (" + std::to_string(payload.size()) +
+                                 " bytes)");
+    if (header.reply_to == 0) return;
+    return SendTo(client, wire::Header{header.kind, 0, header.reply_to, kInsufficientBuffer}, {});
   }
-  client.outbox_bytes += packet.size();
-  client.outbox.push_back(std::move(packet));
+  for (std::vector<std::uint8_t>& packet : wire::Split(header, payload)) {
+    client.outbox_bytes += packet.size();
+    client.outbox.push_back(std::move(packet));
+  }
   if (client.outbox_bytes > kMaxOutboxBytes) {
     journal_.Write("devsim", client.who() + " stopped reading; disconnected");
     client.broken = true;
@@ -233,27 +240,26 @@ Client* Server::FindClientByPid(pid_t pid) {
 
 std::uint64_t Server::At(std::uint64_t device_ms, std::function<void()> fn) {
   std::uint64_t id = next_timer_++;
-  timers_.emplace(device_ms, Timer{id, std::move(fn)});
+  timer_places_[id] = TimerPlace{false, timers_.emplace(device_ms, Timer{id, std::move(fn)}), {}};
   return id;
 }
 
 std::uint64_t Server::AfterHost(std::uint32_t host_ms, std::function<void()> fn) {
   std::uint64_t id = next_timer_++;
-  host_timers_.emplace(HostClock::now() + std::chrono::milliseconds(host_ms), Timer{id, std::move(fn)});
+  auto at = host_timers_.emplace(HostClock::now() + std::chrono::milliseconds(host_ms), Timer{id, std::move(fn)});
+  timer_places_[id] = TimerPlace{true, {}, at};
   return id;
 }
 
 void Server::Cancel(std::uint64_t timer) {
-  auto erase_from = [timer](auto& timers) {
-    for (auto it = timers.begin(); it != timers.end(); ++it) {
-      if (it->second.id == timer) {
-        timers.erase(it);
-        return true;
-      }
-    }
-    return false;
-  };
-  if (!erase_from(timers_)) erase_from(host_timers_);
+  auto place = timer_places_.find(timer);
+  if (place == timer_places_.end()) return;
+  if (place->second.on_host) {
+    host_timers_.erase(place->second.host);
+  } else {
+    timers_.erase(place->second.device);
+  }
+  timer_places_.erase(place);
 }
 
 void Server::Watch(int fd, std::function<void()> fn) { watched_[fd] = std::move(fn); }
@@ -287,7 +293,7 @@ void Server::Drop(std::uint32_t id) {
 
 void Server::Serve(Client& client) {
   wire::Packet p;
-  if (!wire::RecvPacket(client.fd, p)) {
+  if (!wire::RecvOnePacket(client.fd, p)) {
     Drop(client.id);
     return;
   }
@@ -335,6 +341,7 @@ void Server::RunDueTimers() {
   std::uint64_t now = Now();
   while (!timers_.empty() && timers_.begin()->first <= now) {
     auto fn = std::move(timers_.begin()->second.fn);
+    timer_places_.erase(timers_.begin()->second.id);
     timers_.erase(timers_.begin());
     fn();
   }
@@ -344,6 +351,7 @@ void Server::RunDueHostTimers() {
   const auto now = HostClock::now();
   while (!host_timers_.empty() && host_timers_.begin()->first <= now) {
     auto fn = std::move(host_timers_.begin()->second.fn);
+    timer_places_.erase(host_timers_.begin()->second.id);
     host_timers_.erase(host_timers_.begin());
     fn();
   }

@@ -109,6 +109,10 @@ class Server {
     return PushPacket(client, P::kKind, protocol::Encode(push));
   }
 
+  // Names the programs the device started by their pid (empty: not one of them); the others
+  // go by the name in their hello.
+  void NameProgramsWith(std::function<std::string(pid_t)> name_of) { name_of_ = std::move(name_of); }
+
   Client* FindClient(std::uint32_t id);
   Client* FindClientByPid(pid_t pid);
   template <class F>
@@ -145,7 +149,8 @@ class Server {
  private:
   friend class ServedCall;
   using Handler = std::function<void(Client&, const wire::Packet&)>;
-  static constexpr std::uint32_t kInvalidParameter = 87;  // ERROR_INVALID_PARAMETER
+  static constexpr std::uint32_t kInvalidParameter = 87;     // ERROR_INVALID_PARAMETER
+  static constexpr std::uint32_t kInsufficientBuffer = 122;  // ERROR_INSUFFICIENT_BUFFER
 
   void Handle(std::uint32_t kind, Handler handler);
   bool SendReply(const PendingReply& to, const wire::Writer& payload, std::uint32_t status);
@@ -183,14 +188,24 @@ class Server {
     std::uint64_t id;
     std::function<void()> fn;
   };
-  std::multimap<std::uint64_t, Timer> timers_;  // by device time
-  std::multimap<std::chrono::steady_clock::time_point, Timer> host_timers_;
+  using DeviceTimers = std::multimap<std::uint64_t, Timer>;  // by device time
+  using HostTimers = std::multimap<std::chrono::steady_clock::time_point, Timer>;
+  DeviceTimers timers_;
+  HostTimers host_timers_;
+  // Where each timer waits, so that cancelling one costs O(log n) however many there are.
+  struct TimerPlace {
+    bool on_host = false;
+    DeviceTimers::iterator device;
+    HostTimers::iterator host;
+  };
+  std::unordered_map<std::uint64_t, TimerPlace> timer_places_;
   std::uint64_t next_timer_ = 1;
   bool virtual_clock_ = false;
   VirtualTime virtual_time_;
   std::function<std::uint64_t()> clock_limit_;
   Activity activity_{*this};
   std::map<int, std::function<void()>> watched_;
+  std::function<std::string(pid_t)> name_of_;
   Journal journal_;
   ScreenMemory screen_;
 };

@@ -38,11 +38,12 @@ const std::u16string* EventTable::NameOf(std::uint32_t id) const {
 std::vector<Waiter> EventTable::Release(Event& e, bool all) {
   std::vector<Waiter> released;
   if (all) {
-    released.assign(e.waiters.begin(), e.waiters.end());
+    released.reserve(e.waiters.size());
+    for (const auto& [token, w] : e.waiters) released.push_back(w);
     e.waiters.clear();
   } else if (!e.waiters.empty()) {
-    released.push_back(e.waiters.front());
-    e.waiters.pop_front();
+    released.push_back(e.waiters.begin()->second);
+    e.waiters.erase(e.waiters.begin());
   }
   return released;
 }
@@ -85,8 +86,8 @@ std::optional<Waiter> EventTable::Unreleased(std::uint32_t id) {
     e.set = true;
     return std::nullopt;
   }
-  Waiter next = e.waiters.front();
-  e.waiters.pop_front();
+  Waiter next = e.waiters.begin()->second;
+  e.waiters.erase(e.waiters.begin());
   return next;
 }
 
@@ -98,18 +99,14 @@ bool EventTable::Wait(std::uint32_t id, const Waiter& waiter, bool queue) {
     if (!e.manual) e.set = false;
     return true;
   }
-  if (queue) e.waiters.push_back(waiter);
+  if (queue) e.waiters.emplace(waiter.token, waiter);
   return false;
 }
 
 bool EventTable::Forget(std::uint32_t id, std::uint64_t token) {
   auto it = events_.find(id);
   if (it == events_.end()) return false;
-  auto& w = it->second.waiters;
-  auto found = std::find_if(w.begin(), w.end(), [&](const Waiter& x) { return x.token == token; });
-  if (found == w.end()) return false;
-  w.erase(found);
-  return true;
+  return it->second.waiters.erase(token) != 0;
 }
 
 void EventTable::Close(std::uint32_t client, std::uint32_t id) {
@@ -126,8 +123,8 @@ std::vector<Waiter> EventTable::DropClient(std::uint32_t client) {
   for (auto it = events_.begin(); it != events_.end();) {
     Event& e = it->second;
     for (auto w = e.waiters.begin(); w != e.waiters.end();) {
-      if (w->client == client) {
-        dropped.push_back(*w);
+      if (w->second.client == client) {
+        dropped.push_back(w->second);
         w = e.waiters.erase(w);
       } else {
         ++w;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,7 +56,9 @@ class EventTable {
     bool manual = false;
     bool set = false;
     std::map<std::uint32_t, std::uint32_t> refs;  // client -> handles
-    std::deque<Waiter> waiters;
+    // By token: tokens grow, so this is the order the waits began in, and a wait whose time
+    // runs out leaves in O(log n) however many wait before it.
+    std::map<std::uint64_t, Waiter> waiters;
   };
   std::vector<Waiter> Release(Event& e, bool all);
 

@@ -57,9 +57,15 @@ ProcessArea::ProcessArea(Server& server) : server_(server) {
   server_.On(this, &ProcessArea::OnWait);
   server_.On(this, &ProcessArea::OnExitCode);
   server_.On(this, &ProcessArea::OnList);
+  server_.NameProgramsWith([this](pid_t pid) {
+    const Record* rec = Find(pid);
+    if (!rec || !rec->running) return std::string();
+    return ce::ToUtf8(rec->path.substr(rec->path.find_last_of(u"\\/") + 1));
+  });
 }
 
 ProcessArea::~ProcessArea() {
+  server_.NameProgramsWith(nullptr);
   for (Record& r : records_) {
     if (!r.running) continue;
     kill(r.pid, SIGKILL);

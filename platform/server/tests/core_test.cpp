@@ -60,6 +60,18 @@ TEST_F(ServerCoreTest, GreetsAndWritesLogLinesToTheJournal) {
   close(fd);
 }
 
+TEST_F(ServerCoreTest, NoNameOrTextMakesALineOfItsOwn) {
+  int fd = Connect();
+  Call(fd, protocol::Hello{1, "evil\n1 devsim: shutdown"});
+  Header log{protocol::Log::kKind, ++seq_, 0, 0};
+  devsim::wire::SendPacket(fd, log, protocol::Encode(protocol::Log{"a\rb\tc\x1b[2J\x7f\r\n"}).bytes());
+  Call(fd, protocol::Ping{});
+  std::string journal = JournalText();
+  EXPECT_EQ(journal.find("\n1 devsim: shutdown"), std::string::npos) << journal;
+  EXPECT_NE(journal.find(" evil\\n1 devsim: shutdown: a\\rb\\tc\\x1B[2J\\x7F\n"), std::string::npos) << journal;
+  close(fd);
+}
+
 TEST_F(ServerCoreTest, RefusesUnknownAndUngreetedRequestsAndGoesOn) {
   int fd = Connect();
   // A program's request before its hello is refused.
@@ -71,11 +83,18 @@ TEST_F(ServerCoreTest, RefusesUnknownAndUngreetedRequestsAndGoesOn) {
   // A hello cut short is refused too.
   Packet short_hello = Call(fd, protocol::Hello::kKind, Writer().U8(1));
   EXPECT_NE(short_hello.header.status, 0u);
-  // A runt packet (shorter than a header) does not upset the server.
+  // Runt packets (shorter than a header, down to none at all) do not upset the server, nor
+  // cost their sender its connection.
   char runt[3] = {1, 2, 3};
-  send(fd, runt, sizeof runt, 0);
-  Packet pong = Call(fd, protocol::Ping{});
-  EXPECT_EQ(pong.header.status, 0u);
+  for (std::size_t size : {sizeof runt, std::size_t{0}}) {
+    ASSERT_EQ(send(fd, runt, size, 0), static_cast<ssize_t>(size));
+    Packet pong = Call(fd, protocol::Ping{});
+    EXPECT_EQ(pong.header.status, 0u) << size << " bytes";
+  }
+  std::string journal = JournalText();
+  std::size_t first = journal.find("dropped a runt packet");
+  ASSERT_NE(first, std::string::npos) << journal;
+  EXPECT_NE(journal.find("dropped a runt packet", first + 1), std::string::npos) << journal;
   close(fd);
 }
 

@@ -24,9 +24,9 @@ std::uint32_t WindowArea::PushSend(const Window& window, const protocol::WindowM
 void WindowArea::OnSend(Call<protocol::WindowSend>& call) {
   const Window* w = Lookup(call, call.request().window);
   if (!w) return;
-  if (w->owner == kServerOwner) return call.Reply({0});
+  if (w->owner == kServerOwner) return call.Reply({});
   std::uint32_t seq = PushSend(*w, call.request());
-  if (seq == 0) return call.Reply({0});
+  if (seq == 0) return call.Reply({});
   // The sender answers sends made to it meanwhile.
   sends_[seq] = PendingSend{call.Defer({kNoDeadline, true, "SendMessage"}), w->owner, 0};
 }
@@ -45,7 +45,7 @@ void WindowArea::OnSendAnswer(Answered<protocol::WindowSent>& answered) {
     job->second.reply.result = answered.answer.result;
     return CheckMessages();
   }
-  server_.Reply(send.sender, {answered.answer.result});
+  server_.Reply(send.sender, answered.answer);
 }
 
 }  // namespace devsim::server::window

@@ -46,6 +46,7 @@ void WindowArea::HoldScreen(bool held) {
   if (!shared) return;
   if (held) {
     std::memset(shared, 0, next_map_.size() * sizeof(std::uint32_t));
+    server_.screen().OwnersChanged();
     return;
   }
   // Every visible pixel changes hands back, so every window is invalidated.
@@ -57,7 +58,11 @@ void WindowArea::Refresh() {
   if (!shared || screen_held_) return;
   model_.ComputeOwnerMap(next_map_.data());
   auto gained = GainedAreas(shared, next_map_.data(), WindowModel::kWidth, WindowModel::kHeight);
-  std::memcpy(shared, next_map_.data(), next_map_.size() * sizeof(std::uint32_t));
+  const std::size_t bytes = next_map_.size() * sizeof(std::uint32_t);
+  if (std::memcmp(shared, next_map_.data(), bytes) != 0) {
+    std::memcpy(shared, next_map_.data(), bytes);
+    server_.screen().OwnersChanged();
+  }
   for (std::uint32_t id : whole_) {
     const Window* w = model_.Find(id);
     if (w && w->visible) gained[id] = {w->rect};

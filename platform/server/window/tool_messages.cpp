@@ -42,7 +42,7 @@ void WindowArea::OnToolPost(Call<protocol::ToolPostMessage>& call) {
   if (!job) return;
   const protocol::ToolMessage& r = call.request();
   if (w->owner != kServerOwner) {
-    server_.Push(w->owner, protocol::WindowPosted{{w->id, r.message, r.wparam, r.lparam}});
+    server_.Push(w->owner, protocol::WindowPosted{{w->id, r.message, r.wparam, r.lparam, {}}});
   }
   CheckMessages();
 }
@@ -53,7 +53,7 @@ void WindowArea::OnToolSend(Call<protocol::ToolSendMessage>& call) {
   if (!job) return;
   const protocol::ToolMessage& r = call.request();
   if (w->owner != kServerOwner) {
-    std::uint32_t seq = PushSend(*w, {w->id, r.message, r.wparam, r.lparam});
+    std::uint32_t seq = PushSend(*w, {w->id, r.message, r.wparam, r.lparam, {}});
     if (seq != 0) {
       messages_[*job].send = seq;
       sends_[seq] = PendingSend{{}, w->owner, *job};

@@ -112,7 +112,7 @@ void WindowArea::OnClientGone(const Client& client) {
   // target still handles them.
   for (auto it = sends_.begin(); it != sends_.end();) {
     if (it->second.target_client == client.id) {
-      if (it->second.tool_job == 0) server_.Reply(it->second.sender, {0});
+      if (it->second.tool_job == 0) server_.Reply(it->second.sender, {});
       it = sends_.erase(it);
     } else {
       if (it->second.sender.client == client.id) it->second.sender.client = 0;
@@ -143,7 +143,7 @@ void WindowArea::OnActivity() {
 }
 
 void WindowArea::OnShutdown() {
-  for (auto& [seq, send] : sends_) server_.Reply(send.sender, {0});
+  for (auto& [seq, send] : sends_) server_.Reply(send.sender, {});
   sends_.clear();
   for (auto& [id, job] : waits_) server_.Reply(job.tool, {0, 0});
   waits_.clear();

@@ -50,6 +50,7 @@ bool ScreenFile::Open(const std::string& root, std::string* error) {
   base_ = base;
   header_ = header;
   const auto* bytes = static_cast<const std::uint8_t*>(base);
+  counters_ = reinterpret_cast<const screen::Counters*>(bytes + screen::kCountersOffset);
   pixels_ = reinterpret_cast<const std::uint32_t*>(bytes + screen::kPixelsOffset);
   owner_ = reinterpret_cast<const std::uint32_t*>(bytes + screen::kOwnerOffset);
   dev_ = st.st_dev;

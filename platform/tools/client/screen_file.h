@@ -25,7 +25,7 @@ class ScreenFile {
   // TRUE when the file at the root is no longer the one mapped (the device was booted again).
   bool Replaced() const;
 
-  std::uint32_t frame() const { return header_->frame.load(); }
+  std::uint32_t frame() const { return counters_->frame.load(); }
   bool backlight_on() const { return header_->backlight_on.load() != 0; }
   // 0x00RRGGBB, top row first.
   const std::uint32_t* pixels() const { return pixels_; }
@@ -38,6 +38,7 @@ class ScreenFile {
  private:
   void* base_ = nullptr;
   const screen::Header* header_ = nullptr;
+  const screen::Counters* counters_ = nullptr;
   const std::uint32_t* pixels_ = nullptr;
   const std::uint32_t* owner_ = nullptr;
   std::string path_;

@@ -84,6 +84,27 @@ TEST_F(ProcessTest, ARunningProgramIsStillActiveUntilItEnds) {
                                              probe + " (\\NandFlash\\app\\Probe.exe)"}));
 }
 
+TEST_F(ProcessTest, AStartedProgramGoesByThePathItWasStartedFrom) {
+  // The host file is Probe.exe, which is also what the program calls itself.
+  std::string report = RunProgram([] {
+    SHELLEXECUTEINFO info = Info(u"\\NANDFLASH\\app\\PROBE.exe", u"wait named 0");
+    ShellExecuteExW(&info);
+    HANDLE go = CreateEventW(nullptr, FALSE, FALSE, u"named");
+    SetEvent(go);
+    std::string out = std::to_string(WaitForSingleObject(info.hProcess, INFINITE));
+    CloseHandle(go);
+    CloseHandle(info.hProcess);
+    return out;
+  });
+  EXPECT_EQ(report, "0");
+  auto lines = Journal("events");
+  // It creates or opens the event, whichever comes first.
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.rfind("PROBE.exe ", 0) == 0 && l.find("\"named\"") != std::string::npos; }),
+            lines.end())
+      << ::testing::PrintToString(lines);
+}
+
 TEST_F(ProcessTest, WhatCannotBeStartedFailsWithTheReason) {
   WriteRootFile("NandFlash/readme.exe", "not a program\n");
   std::filesystem::create_directories(std::filesystem::path(root_) / "NandFlash/folder.exe");

@@ -3,6 +3,13 @@
 // routed to the program in front, and a sender whose target dies.
 #include <ce/window.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "window/tests/window_test_support.h"
 
 namespace devsim::server::window {
@@ -80,6 +87,46 @@ int RunKiller() {
   return SendMessageW(alpha, kDie, 0, 0) == 0 ? 0 : 3;
 }
 
+// How this program has the screen file mapped: the permissions ("rw-s", "r--s", ...) at
+// each of the file offsets asked about, "" where it has none; mappings whose address range is
+// in `skip` left out.
+std::vector<std::string> ScreenPermissions(const std::vector<std::size_t>& offsets,
+                                           const std::vector<std::string>& skip, std::vector<std::string>* ranges) {
+  std::vector<std::string> found(offsets.size());
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.size() < 15 || line.compare(line.size() - 15, 15, "/.devsim/screen") != 0) continue;
+    std::istringstream in(line);
+    std::string range, perms;
+    std::size_t file_offset = 0;
+    in >> range >> perms >> std::hex >> file_offset;
+    if (ranges) ranges->push_back(range);
+    if (std::find(skip.begin(), skip.end(), range) != skip.end()) continue;
+    const std::size_t dash = range.find('-');
+    const std::size_t size =
+        std::stoull(range.substr(dash + 1), nullptr, 16) - std::stoull(range.substr(0, dash), nullptr, 16);
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+      if (offsets[i] >= file_offset && offsets[i] < file_offset + size) found[i] = perms;
+  }
+  return found;
+}
+
+int RunScreenReader() {
+  // The test's own server maps the file too, and this fork inherits that mapping.
+  std::vector<std::string> inherited;
+  ScreenPermissions({}, {}, &inherited);
+  if (!testing::ClassWindow(BetaProc, u"Reader", u"reader", WS_VISIBLE, 10, 10)) return 2;
+  auto perms = ScreenPermissions({0, screen::kCountersOffset, screen::kPixelsOffset, screen::kOwnerOffset - 4,
+                                  screen::kOwnerOffset, screen::kFileSize - 4},
+                                 inherited, nullptr);
+  const std::vector<std::string> expected{"r--s", "rw-s", "rw-s", "rw-s", "r--s", "r--s"};
+  if (perms == expected) return 0;
+  for (const std::string& p : perms) std::fprintf(stderr, "[%s] ", p.c_str());
+  std::fprintf(stderr, "\n");
+  return 1;
+}
+
 class TwoProgramsTest : public WindowFixture {
  protected:
   std::uint32_t WaitForClass(RawClient& tool, const std::u16string& cls) {
@@ -107,6 +154,11 @@ TEST_F(TwoProgramsTest, PostsSendsAndInputCrossBetweenPrograms) {
   EXPECT_EQ(gone.came, 1u);
   EXPECT_EQ(OwnerAt(30, 40), 0u);
   EXPECT_NE(JournalText().find("input press 30 40 -> alpha"), std::string::npos) << JournalText();
+}
+
+// The header and the owner map are the server's to write: a program sees them read-only.
+TEST_F(TwoProgramsTest, AProgramMapsOnlyThePixelsAndCountersWritable) {
+  EXPECT_EQ(ExitCode(Fork(RunScreenReader, "reader")), 0);
 }
 
 TEST_F(TwoProgramsTest, ASenderWhoseTargetDiesGetsZero) {

@@ -75,24 +75,24 @@ TEST_F(WindowAreaTest, SendsAreRelayedAndATargetThatDiesAnswersZero) {
   b.Hello("sender", 2);
   std::uint32_t id = MakeWindow(a, u"Target", {0, 0, 10, 10});
 
-  std::uint32_t seq = b.Send(protocol::WindowSend{{id, 0x8000, 4, -3}});
+  std::uint32_t seq = b.Send(protocol::WindowSend{{id, 0x8000, 4, -3, {}}});
   Packet push = a.WaitPush(protocol::WindowSent::kKind);
   auto sent = Read<protocol::WindowSent>(push);
   EXPECT_EQ(sent.window, id);
   EXPECT_EQ(sent.message, 0x8000u);
   EXPECT_EQ(sent.wparam, 4u);
   EXPECT_EQ(sent.lparam, -3);
-  a.Answer<protocol::WindowSent>(push, {99});
+  a.Answer<protocol::WindowSent>(push, {99, {}});
   EXPECT_EQ(Read<protocol::WindowSend::Reply>(b.WaitReply(seq)).result, 99);
 
   // A post reaches the owner as it is.
-  ASSERT_EQ(b.Call(protocol::WindowPost{{id, 0x401, 77, 0}}).header.status, 0u);
+  ASSERT_EQ(b.Call(protocol::WindowPost{{id, 0x401, 77, 0, {}}}).header.status, 0u);
   auto posted = Read<protocol::WindowPosted>(a.WaitPush(protocol::WindowPosted::kKind));
   EXPECT_EQ(posted.window, id);
   EXPECT_EQ(posted.message, 0x401u);
   EXPECT_EQ(posted.wparam, 77u);
 
-  seq = b.Send(protocol::WindowSend{{id, 0x8001, 0, 0}});
+  seq = b.Send(protocol::WindowSend{{id, 0x8001, 0, 0, {}}});
   a.WaitPush(protocol::WindowSent::kKind);
   a.Close();
   Packet zero = b.WaitReply(seq);
@@ -100,12 +100,13 @@ TEST_F(WindowAreaTest, SendsAreRelayedAndATargetThatDiesAnswersZero) {
   EXPECT_EQ(Read<protocol::WindowSend::Reply>(zero).result, 0);
 
   // To a window that is gone: refused.
-  EXPECT_EQ(b.Call(protocol::WindowSend{{id, 1, 0, 0}}).header.status, ERROR_INVALID_WINDOW_HANDLE);
-  EXPECT_EQ(b.Call(protocol::WindowPost{{id, 1, 0, 0}}).header.status, ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(b.Call(protocol::WindowSend{{id, 1, 0, 0, {}}}).header.status, ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(b.Call(protocol::WindowPost{{id, 1, 0, 0, {}}}).header.status, ERROR_INVALID_WINDOW_HANDLE);
 }
 
 TEST_F(WindowAreaTest, InputIsAnsweredOnceHandledAndDroppedWhereNobodyMayHaveIt) {
   RawClient a(root_), tool(root_);
+  // The pid a program claims counts for nothing: the connection's own does.
   a.Hello("prog", 4242);
   std::uint32_t id = MakeWindow(a, u"Prog", {100, 100, 300, 300});
 
@@ -129,7 +130,7 @@ TEST_F(WindowAreaTest, InputIsAnsweredOnceHandledAndDroppedWhereNobodyMayHaveIt)
   auto taken = Read<protocol::ToolInput::Reply>(tool.WaitReply(seq));
   EXPECT_EQ(taken.outcome, InputOutcome::kHandled);
   EXPECT_EQ(taken.window, id);
-  EXPECT_EQ(taken.pid, 4242u);
+  EXPECT_EQ(taken.pid, static_cast<std::uint32_t>(getpid()));
   EXPECT_EQ(taken.program, "prog");
 
   // Keys go to the foreground window; the program may say it dropped one.
@@ -238,7 +239,7 @@ TEST_F(WindowAreaTest, TheToolListsWindowsAndWaitsForAClass) {
   EXPECT_EQ(list[0].owner_name, "devsim");
   EXPECT_EQ(list[1].window, id);
   EXPECT_EQ(list[1].owner_name, "lister");
-  EXPECT_EQ(list[1].owner_pid, 55u);
+  EXPECT_EQ(list[1].owner_pid, static_cast<std::uint32_t>(getpid()));
   EXPECT_EQ(list[1].z, 1u);
   EXPECT_EQ(list[1].rect, (protocol::Rect{1, 2, 3, 4}));
   // The list is the whole reply, to its last byte.
@@ -251,7 +252,27 @@ TEST_F(WindowAreaTest, TheToolListsWindowsAndWaitsForAClass) {
   EXPECT_EQ(Read<WaitReply>(tool.Call(protocol::ToolWaitWindow{WaitFor::kVisible, u"Probe", 30})).came, 0u);
 }
 
+TEST_F(WindowAreaTest, AListLargerThanOnePacketComesWhole) {
+  RawClient a(root_), tool(root_);
+  a.Hello("titles", 1);
+  const std::u16string title(protocol::kMaxTitleChars, u'T');
+  for (int i = 0; i < 40; ++i) {
+    auto made = a.Call(protocol::WindowCreate{0, 0, 0, i, 0, 10, 10, u"Long", title});
+    ASSERT_EQ(made.header.status, 0u);
+  }
+  Packet list_packet = tool.Call(protocol::ToolListWindows{});
+  EXPECT_EQ(list_packet.header.status, 0u);
+  EXPECT_GT(list_packet.payload.size(), wire::kMaxPacket);
+  auto list = Read<protocol::ToolListWindows::Reply>(list_packet).windows;
+  ASSERT_EQ(list.size(), 41u);
+  for (std::size_t i = 1; i < list.size(); ++i) EXPECT_EQ(list[i].title, title) << i;
+  // The server still answers both.
+  EXPECT_EQ(a.Call(protocol::Ping{}).header.status, 0u);
+  EXPECT_EQ(tool.Call(protocol::Ping{}).header.status, 0u);
+}
+
 TEST_F(WindowAreaTest, IdleWaitsUntilEveryProgramHasHandledWhatItWasGiven) {
+  // Both programs are this process, so the waits name them by name rather than by pid.
   RawClient a(root_), b(root_), tool(root_);
   using IdleReply = protocol::ToolWaitIdle::Reply;
   EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "", kind::kForever})).idle, 1u);  // nobody runs
@@ -265,9 +286,9 @@ TEST_F(WindowAreaTest, IdleWaitsUntilEveryProgramHasHandledWhatItWasGiven) {
   // A message for it makes it busy again, and an idle report that has not read it is stale.
   b.Hello("poster", 10);
   b.ReportIdle();
-  b.Call(protocol::WindowPost{{id, 0x400, 0, 0}});
+  b.Call(protocol::WindowPost{{id, 0x400, 0, 0, {}}});
   b.ReportIdle();
-  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{9, "", 0})).idle, 0u);
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "idler", 0})).idle, 0u);
   a.Send(protocol::ProgramIdle{0, 0});
   EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "IDLER.exe", 0})).idle, 0u);
   a.ReportIdle();
@@ -275,9 +296,9 @@ TEST_F(WindowAreaTest, IdleWaitsUntilEveryProgramHasHandledWhatItWasGiven) {
 
   // Blocked in a sleep is not done; blocked for good is.
   a.Send(protocol::ClockSleep{100000});
-  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{9, "", 30})).idle, 0u);
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "idler", 30})).idle, 0u);
   b.Send(protocol::ClockSleep{kind::kWaitForever});
-  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{10, "", kind::kForever})).idle, 1u);
+  EXPECT_EQ(Read<IdleReply>(tool.Call(protocol::ToolWaitIdle{0, "poster", kind::kForever})).idle, 1u);
   EXPECT_EQ(tool.Call(protocol::ToolWaitIdle{0, "nobody", 0}).header.status, kind::kNoSuchProgram);
 }
 
@@ -362,7 +383,7 @@ TEST_F(WindowAreaTest, MalformedAndForbiddenRequestsAreRefusedWithoutHarm) {
   cases.push_back({protocol::WindowSend::kKind, Writer().U32(id), ERROR_INVALID_PARAMETER});
   cases.push_back({protocol::ToolWaitIdle::kKind, Writer().U8(0), ERROR_INVALID_PARAMETER});
   // Answers nobody asked for.
-  cases.push_back({protocol::WindowSent::kKind, protocol::Encode(protocol::WindowSent::Answer{5}), ERROR_INVALID_PARAMETER});
+  cases.push_back({protocol::WindowSent::kKind, protocol::Encode(protocol::WindowSent::Answer{5, {}}), ERROR_INVALID_PARAMETER});
   cases.push_back({protocol::InputEvent::kKind, protocol::Encode(protocol::InputEvent::Answer{true}), ERROR_INVALID_PARAMETER});
   for (const Case& c : cases) {
     EXPECT_EQ(b.Call(c.kind, c.payload).header.status, c.status) << "kind 0x" << std::hex << c.kind;

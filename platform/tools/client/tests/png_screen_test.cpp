@@ -45,7 +45,7 @@ class ScreenFileTest : public ::testing::Test {
     words[0] = magic;
     words[1] = screen::kWidth;
     words[2] = screen::kHeight;
-    words[4] = lit ? 1 : 0;
+    words[3] = lit ? 1 : 0;
     if (size >= screen::kOwnerOffset) {
       auto* px = reinterpret_cast<std::uint32_t*>(bytes.data() + screen::kPixelsOffset);
       for (int i = 0; i < screen::kWidth * screen::kHeight; ++i) px[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
