@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "protocol/clock_layout.h"
@@ -74,7 +75,10 @@ std::uint64_t NowMs() {
 }
 
 std::int64_t HostNanos(std::uint64_t device_ms) {
-  return static_cast<std::int64_t>(static_cast<long double>(device_ms) * 1.0e6L / Scale());
+  // A wait of any length a request may name stays a time the host can keep.
+  const long double nanos = static_cast<long double>(device_ms) * 1.0e6L / Scale();
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  return nanos >= static_cast<long double>(kMax) ? kMax : static_cast<std::int64_t>(nanos);
 }
 
 void UseVirtualTime(const std::atomic<std::uint64_t>* now_ms) { g_installed.store(now_ms, std::memory_order_release); }
