@@ -238,6 +238,16 @@ Client* Server::FindClientByPid(pid_t pid) {
   return nullptr;
 }
 
+void Server::EndClientsOf(pid_t pid) {
+  if (pid <= 0) return;
+  // Only what is there now: a socket another process still holds open may never hang up.
+  while (Client* client = FindClientByPid(pid)) {
+    pollfd ready{client->fd, POLLIN, 0};
+    if (poll(&ready, 1, 0) != 1) return;
+    Serve(*client);
+  }
+}
+
 std::uint64_t Server::At(std::uint64_t device_ms, std::function<void()> fn) {
   std::uint64_t id = next_timer_++;
   timer_places_[id] = TimerPlace{false, timers_.emplace(device_ms, Timer{id, std::move(fn)}), {}};

@@ -115,6 +115,9 @@ class Server {
 
   Client* FindClient(std::uint32_t id);
   Client* FindClientByPid(pid_t pid);
+  // For a program that has ended: serves what it sent before it ended and closes its
+  // connection, so that its windows go before its end is told, on every run alike.
+  void EndClientsOf(pid_t pid);
   template <class F>
   void ForEachClient(F f) {
     for (auto& [id, c] : clients_) f(*c);

@@ -224,7 +224,9 @@ void ProcessArea::Reap(pid_t pid) {
   if (!rec || !rec->running) return;
   int status = 0;
   if (waitpid(pid, &status, WNOHANG) != pid) return;
-  Ended(*rec, status);
+  server_.EndClientsOf(pid);
+  rec = Find(pid);  // what its last requests did may have started others
+  if (rec && rec->running) Ended(*rec, status);
 }
 
 void ProcessArea::Ended(Record& rec, int status) {
