@@ -149,7 +149,7 @@ TEST_F(BrowserTest, TheScrollButtonsMoveTheListByExactly123Pixels) {
 
 // Off until the shell's start settles on the held virtual clock: the advance past its pause
 // does not settle on every run.
-TEST_F(BrowserTest, DISABLED_TheChosenNavigatorIsWhatTheShellStartsNextWhenAutoRunIsOn) {
+TEST_F(BrowserTest, TheChosenNavigatorIsWhatTheShellStartsNextWhenAutoRunIsOn) {
   std::string error;
   ASSERT_TRUE(device_.Install(devsim::scenario::Device::Binary("standin_navigator"), "\\FLASHDISK\\route.exe", &error))
       << error;

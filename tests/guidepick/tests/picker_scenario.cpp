@@ -187,7 +187,11 @@ void PickerScenario::KeyUp(std::uint32_t key) {
 
 int PickerScenario::TextDifferences(const RECT& area, const std::u16string& text, COLORREF colour,
                                     const char16_t* picturePath) {
-  // The page's picture, decoded by the device library from the device's own file.
+  // The page's picture, decoded by the device library from the device's own file. The library
+  // draws through a screen DC; taking one before the device is named keeps this process alone on
+  // its private screen: were it one of the device's programs, never idle, the device would never
+  // settle and its clock would not move.
+  ReleaseDC(nullptr, GetDC(nullptr));
   setenv("DEVSIM_ROOT", device_.root().c_str(), 1);
   HBITMAP picture = nullptr;
   const BOOL decoded = JpegToBitmap(picturePath, &picture);
