@@ -8,13 +8,24 @@ using afx_detail::GdiMap;
 
 namespace {
 
-// The temporary object of a handle nobody holds, of the kind the caller asks for.
+// The temporary object of a handle nobody holds. It is of the class of the handle's object,
+// whichever FromHandle asked first, so that a program may take it as that class: the object
+// SelectStockObject or CGdiObject::FromHandle returns is often cast to CBrush or CFont. A handle
+// the platform does not know gets the class the caller asks for.
 template <class Kind>
 Kind* TemporaryOf(HGDIOBJ handle) {
   return static_cast<Kind*>(GdiMap().FromHandle(handle, [](HGDIOBJ h) {
-    auto* o = new Kind;
+    CGdiObject* o = nullptr;
+    switch (::GetObjectType(h)) {
+      case OBJ_PEN: o = new CPen; break;
+      case OBJ_BRUSH: o = new CBrush; break;
+      case OBJ_FONT: o = new CFont; break;
+      case OBJ_BITMAP: o = new CBitmap; break;
+      case OBJ_REGION: o = new CRgn; break;
+      default: o = new Kind; break;
+    }
     o->m_hObject = h;
-    return static_cast<CGdiObject*>(o);
+    return o;
   }));
 }
 

@@ -28,6 +28,25 @@ TEST_F(DrawingObjectsTest, PointFontsCountTenthsOfAPointAtTheScreensResolution) 
   }
 }
 
+TEST_F(DrawingObjectsTest, ATemporaryObjectIsOfTheClassOfItsHandlesObject) {
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+  // The brush a stock brush replaces, taken back as the CBrush it is.
+  CGdiObject* old = memory.SelectStockObject(BLACK_BRUSH);
+  ASSERT_NE(old, nullptr);
+  auto* brush = dynamic_cast<CBrush*>(old);
+  ASSERT_NE(brush, nullptr);
+  EXPECT_EQ(memory.SelectObject(brush)->m_hObject, GetStockObject(BLACK_BRUSH));
+  // Whichever FromHandle comes first, later ones get the same object of the handle's class.
+  HGDIOBJ font = GetStockObject(SYSTEM_FONT);
+  CGdiObject* general = CGdiObject::FromHandle(font);
+  EXPECT_NE(dynamic_cast<CFont*>(general), nullptr);
+  EXPECT_EQ(CFont::FromHandle(static_cast<HFONT>(font)), general);
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&memory, 2, 2));
+  EXPECT_EQ(CGdiObject::FromHandle(bitmap.m_hObject), &bitmap) << "a held handle gives its holder";
+}
+
 TEST_F(DrawingObjectsTest, SelectingGivesThePreviousObjectAndFillsLeaveTheirColour) {
   CDC screen;
   ASSERT_TRUE(screen.Attach(GetDC(nullptr)));

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "classlib/cwnd.h"
+
 namespace classlib_test {
 namespace {
 
@@ -47,6 +49,9 @@ void WindowTest::TearDown() {
   // A quit a test left behind goes with it.
   while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
   }
+  // What the test took from FromHandle goes, as at an application's idle time: the next test
+  // starts with empty maps.
+  CWnd::DeleteTempMap();
 }
 
 HWND WindowTest::MakeWindow(HWND parent) {

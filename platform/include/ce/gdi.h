@@ -102,6 +102,15 @@ constexpr int NULL_PEN = 8;
 constexpr int SYSTEM_FONT = 13;
 constexpr int DEFAULT_GUI_FONT = 17;
 
+// GetObjectType.
+constexpr DWORD OBJ_PEN = 1;
+constexpr DWORD OBJ_BRUSH = 2;
+constexpr DWORD OBJ_DC = 3;
+constexpr DWORD OBJ_FONT = 6;
+constexpr DWORD OBJ_BITMAP = 7;
+constexpr DWORD OBJ_REGION = 8;
+constexpr DWORD OBJ_MEMDC = 10;
+
 // Pens.
 constexpr int PS_SOLID = 0;
 constexpr int PS_DASH = 1;
@@ -253,6 +262,8 @@ BOOL DeleteObject(HGDIOBJ object);
 int GetObjectW(HGDIOBJ object, int size, LPVOID out);
 inline int GetObject(HGDIOBJ object, int size, LPVOID out) { return GetObjectW(object, size, out); }
 HGDIOBJ GetStockObject(int which);
+// OBJ_PEN, OBJ_BRUSH, OBJ_DC, OBJ_FONT, OBJ_BITMAP, OBJ_REGION or OBJ_MEMDC; 0 for an unknown handle.
+DWORD GetObjectType(HGDIOBJ object);
 int GetDeviceCaps(HDC dc, int index);
 
 // GetDC(NULL) is the whole screen; the window system answers for windows.

@@ -1,5 +1,6 @@
-// GetObjectW: what a bitmap or a font object holds.
+// GetObjectW: what a bitmap or a font object holds; GetObjectType: what kind it is.
 #include "gdi/bitmap.h"
+#include "gdi/dc.h"
 #include "gdi/font_object.h"
 
 #include <cstring>
@@ -47,4 +48,18 @@ int GetObjectW(HGDIOBJ handle, int size, LPVOID out) {
   }
   std::memcpy(out, &ds, sizeof ds);
   return sizeof ds;
+}
+
+DWORD GetObjectType(HGDIOBJ handle) {
+  GdiObject* object = LookupObject(handle);
+  if (!object) return 0;
+  switch (object->kind()) {
+    case ObjectKind::kBitmap: return OBJ_BITMAP;
+    case ObjectKind::kPen: return OBJ_PEN;
+    case ObjectKind::kBrush: return OBJ_BRUSH;
+    case ObjectKind::kFont: return OBJ_FONT;
+    case ObjectKind::kRegion: return OBJ_REGION;
+    case ObjectKind::kDC: return static_cast<DcObject*>(object)->screen ? OBJ_DC : OBJ_MEMDC;
+  }
+  return 0;
 }
