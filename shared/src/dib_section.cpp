@@ -78,8 +78,9 @@ void DibSection::FillFromRgb(const BYTE* rgb, int w, int h) {
   if (!Create(w, h)) return;
   const size_t source_row = static_cast<size_t>(w) * 3;
   const size_t bitmap_row = static_cast<size_t>(stride) * 3;
-  // The last rows decoded are still in the cache: take them first.
-  for (int i = h - 1; i >= 0; --i) {
+  // Top row first: the buffer is then read in one ascending stream, and the bitmap's last rows,
+  // which creating it cleared last and so are still in the cache, are written first.
+  for (int i = 0; i < h; ++i) {
     SwapRedAndBlue(rgb + source_row * static_cast<size_t>(i), bits + bitmap_row * static_cast<size_t>(h - 1 - i), w);
   }
 }
