@@ -68,7 +68,7 @@ TEST(RgbToBitmap, FlipsRowsAndTurnsRgbIntoBgr) {
 // Widths across the wide steps of the copy and their tails: every pixel swapped and flipped,
 // and the padding columns untouched.
 TEST(RgbToBitmap, EveryWidthKeepsItsPixelsAndItsPadding) {
-  for (int w = 1; w <= 40; ++w) {
+  for (int w = 1; w <= 64; ++w) {
     std::vector<BYTE> rgb(static_cast<size_t>(w) * 2 * 3);
     for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<BYTE>(i * 7 + 1);
     HBITMAP bitmap = RgbToBitmap(rgb.data(), w, 2);
