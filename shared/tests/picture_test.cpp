@@ -68,7 +68,7 @@ TEST(RgbToBitmap, FlipsRowsAndTurnsRgbIntoBgr) {
 // Widths across the wide steps of the copy and their tails: every pixel swapped and flipped,
 // and the padding columns untouched.
 TEST(RgbToBitmap, EveryWidthKeepsItsPixelsAndItsPadding) {
-  for (int w = 1; w <= 64; ++w) {
+  for (int w = 1; w <= 40; ++w) {
     std::vector<BYTE> rgb(static_cast<size_t>(w) * 2 * 3);
     for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<BYTE>(i * 7 + 1);
     HBITMAP bitmap = RgbToBitmap(rgb.data(), w, 2);
@@ -227,7 +227,7 @@ TEST_F(JpegToBitmapTest, AFullScreenSkinLoads) {
 // Every byte of the bitmap, padding included, against libjpeg's own decode of the same file,
 // for widths that leave the wide steps of the row copies a tail of each length.
 TEST_F(JpegToBitmapTest, HoldsExactlyWhatTheLibraryDecodes) {
-  const std::pair<int, int> sizes[] = {{800, 480}, {801, 3}, {1, 1}, {21, 2}, {85, 4}, {190, 3}, {255, 2}};
+  const std::pair<int, int> sizes[] = {{800, 480}, {801, 3}, {1, 1}, {21, 2}, {43, 2}, {64, 3}, {85, 4}, {190, 3}, {255, 2}};
   for (auto [w, h] : sizes) {
     const std::string file = EncodeJpeg(MakePicture(w, h, 3, [](int x, int y) {
       return static_cast<std::uint32_t>((x * 7919 + y * 104729) * 2654435761u) >> 8;
