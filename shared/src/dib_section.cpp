@@ -1,44 +1,7 @@
 #include <climits>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "shared/picture.h"
-
-namespace {
-
-#if defined(__x86_64__)
-// Five pixels at a time through 16 bytes, as long as 16 bytes lie within the row; returns the
-// pixels done.
-__attribute__((target("ssse3"))) int SwapRedAndBlueWide(const BYTE* from, BYTE* to, int n) {
-  const __m128i swap = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
-  int i = 0;
-  for (; i + 6 <= n; i += 5) {
-    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 3 * i));
-    // The 16th byte belongs to the next pixel, which the next step or the last loop writes whole.
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * i), _mm_shuffle_epi8(px, swap));
-  }
-  return i;
-}
-#endif
-
-// One row of n pixels from R, G, B into B, G, R; to[] and from[] do not overlap. Bytes past the
-// row's pixels are neither read nor written.
-void SwapRedAndBlue(const BYTE* from, BYTE* to, int n) {
-  int i = 0;
-#if defined(__x86_64__)
-  static const bool kSsse3 = __builtin_cpu_supports("ssse3");
-  if (kSsse3) i = SwapRedAndBlueWide(from, to, n);
-#endif
-  for (; i < n; ++i) {
-    to[3 * i] = from[3 * i + 2];
-    to[3 * i + 1] = from[3 * i + 1];
-    to[3 * i + 2] = from[3 * i];
-  }
-}
-
-}  // namespace
+#include "swap_red_blue.h"
 
 int RoundUp4(int n) { return ((n + 3) / 4) * 4; }
 
@@ -78,8 +41,9 @@ void DibSection::FillFromRgb(const BYTE* rgb, int w, int h) {
   if (!Create(w, h)) return;
   const size_t source_row = static_cast<size_t>(w) * 3;
   const size_t bitmap_row = static_cast<size_t>(stride) * 3;
-  // The last rows decoded are still in the cache: take them first.
-  for (int i = h - 1; i >= 0; --i) {
+  // Top row first: the buffer is then read in one ascending stream, and the bitmap's last rows,
+  // which creating it cleared last and so are still in the cache, are written first.
+  for (int i = 0; i < h; ++i) {
     SwapRedAndBlue(rgb + source_row * static_cast<size_t>(i), bits + bitmap_row * static_cast<size_t>(h - 1 - i), w);
   }
 }

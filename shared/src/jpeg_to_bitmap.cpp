@@ -65,8 +65,13 @@ BOOL Decode(Load& load, HBITMAP* out) {
   jpeg_decompress_struct& cinfo = load.cinfo;
   if (cinfo.output_components == 3) {
     const JDIMENSION row_bytes = cinfo.output_width * 3;
+    // The library writes a row that starts on a 16-byte boundary with non-temporal stores,
+    // past the cache, so the copy below would read every row back from memory. A row one
+    // byte into its array keeps those stores in the cache.
+    constexpr JDIMENSION kRowLead = 1;
     JSAMPARRAY sample = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                   cinfo.output_width * cinfo.output_components, 1);
+                                                   cinfo.output_width * cinfo.output_components + kRowLead, 1);
+    sample[0] += kRowLead;
     load.row = static_cast<BYTE*>(std::malloc(row_bytes));
     // The buffer takes the whole picture in one growth, sized from its header.
     const unsigned long long picture_bytes = static_cast<unsigned long long>(row_bytes) * cinfo.output_height;

@@ -1,4 +1,5 @@
-// For tests, fuzzers and benchmarks: JPEG pictures made on the spot with libjpeg's compressor.
+// For tests, fuzzers and benchmarks: JPEG pictures made on the spot with libjpeg's compressor,
+// and decoded by the library alone.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +68,27 @@ inline std::string EncodeJpeg(const Picture& picture, int quality = 100) {
   std::string bytes(reinterpret_cast<const char*>(out), size);
   std::free(out);
   return bytes;
+}
+
+// What libjpeg itself decodes from a JPEG file with its default settings: the reference a
+// loader's output is held against.
+inline Picture DecodeJpeg(const std::string& bytes) {
+  jpeg_decompress_struct cinfo{};
+  jpeg_error_mgr error{};
+  cinfo.err = jpeg_std_error(&error);
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&cinfo, TRUE);
+  jpeg_start_decompress(&cinfo);
+  Picture p{static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), cinfo.output_components, {}};
+  p.samples.resize(static_cast<size_t>(p.width) * p.height * p.components);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    JSAMPLE* line = p.At(0, static_cast<int>(cinfo.output_scanline));
+    jpeg_read_scanlines(&cinfo, &line, 1);
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return p;
 }
 
 }  // namespace shared::testing

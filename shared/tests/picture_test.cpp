@@ -224,6 +224,36 @@ TEST_F(JpegToBitmapTest, AFullScreenSkinLoads) {
   DeleteObject(bitmap);
 }
 
+// Every byte of the bitmap, padding included, against libjpeg's own decode of the same file,
+// for widths that leave the wide steps of the row copies a tail of each length.
+TEST_F(JpegToBitmapTest, HoldsExactlyWhatTheLibraryDecodes) {
+  const std::pair<int, int> sizes[] = {{800, 480}, {801, 3}, {1, 1}, {21, 2}, {43, 2}, {64, 3}, {85, 4}, {190, 3}, {255, 2}};
+  for (auto [w, h] : sizes) {
+    const std::string file = EncodeJpeg(MakePicture(w, h, 3, [](int x, int y) {
+      return static_cast<std::uint32_t>((x * 7919 + y * 104729) * 2654435761u) >> 8;
+    }), 90);
+    const Picture want = DecodeJpeg(file);
+    HBITMAP bitmap = sentinel;
+    ASSERT_TRUE(JpegToBitmap(Put(file), &bitmap)) << w << "x" << h;
+    const DIBSECTION ds = Describe(bitmap);
+    ASSERT_EQ(ds.dsBm.bmWidth, RoundUp4(w));
+    ASSERT_EQ(ds.dsBm.bmHeight, h);
+    std::vector<BYTE> expected(static_cast<size_t>(ds.dsBm.bmWidthBytes) * h);
+    for (int y = 0; y < h; ++y) {
+      BYTE* row = expected.data() + static_cast<size_t>(h - 1 - y) * ds.dsBm.bmWidthBytes;
+      for (int x = 0; x < w; ++x) {
+        const BYTE* rgb = want.samples.data() + (static_cast<size_t>(y) * w + x) * 3;
+        row[3 * x] = rgb[2];
+        row[3 * x + 1] = rgb[1];
+        row[3 * x + 2] = rgb[0];
+      }
+    }
+    const BYTE* bits = static_cast<const BYTE*>(ds.dsBm.bmBits);
+    EXPECT_TRUE(std::vector<BYTE>(bits, bits + expected.size()) == expected) << w << "x" << h;
+    DeleteObject(bitmap);
+  }
+}
+
 struct Refused {
   const char* what;
   std::string bytes;
