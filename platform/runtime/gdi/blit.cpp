@@ -118,19 +118,9 @@ RECT Intersect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, c
 
 bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
-// One piece copied into a window's row: its owners are read as the pixels are copied, and where
-// another window's pixels begin the owner runs take over.
+// One piece copied into a window's row, run by run of the pixels the window owns.
 void CopyPieceToWindow(const DrawTarget& t, int row, int x, int n, const Piece& p) {
-  auto* to = reinterpret_cast<std::uint32_t*>(t.surface.At(x, row));
-  const std::uint32_t* owners = t.owner + static_cast<std::ptrdiff_t>(row) * kScreenWidth + x;
-  int done = 0;
-  if (p.pixels && p.format == PixelFormat::kXrgb32) {
-    done = simd::CopyOwned(to, p.pixels, owners, n, t.window, !p.clean);
-  } else if (p.pixels && p.format == PixelFormat::kBgr24) {
-    done = simd::Bgr24ToXrgbOwned(to, p.pixels, owners, n, t.window);
-  }
-  if (done == n) return;
-  ForEachSpanInRun(t, row, x + done, x + n, [&](int y, int x0, int x1) {
+  ForEachSpanInRun(t, row, x, x + n, [&](int y, int x0, int x1) {
     Piece rest = p;
     if (rest.pixels) rest.pixels += static_cast<std::ptrdiff_t>(x0 - x) * BytesPerPixel(p.format);
     CopyPiece(rest, PixelFormat::kXrgb32, true, t.surface.At(x0, y), x1 - x0);
