@@ -108,8 +108,14 @@ __attribute__((target("avx2"))) void BlendXrgbAvx2(std::uint8_t* dst, const std:
     } else {
       for (int k = 0; k < m; ++k) a8 |= static_cast<std::uint64_t>(coverage[i + k]) << (8 * k);
     }
-    const __m256i a = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(a8)), spread);
+    // Most of a line's pixels are left as they are, and the inside of its strokes is solid.
+    if (a8 == 0) continue;
     auto* d = reinterpret_cast<int*>(dst + 4 * i);
+    if (m == 8 && a8 == ~std::uint64_t{0}) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_and_si256(colour, _mm256_set1_epi32(0x00FFFFFF)));
+      continue;
+    }
+    const __m256i a = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(a8)), spread);
     if (m == 8) {
       const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), BlendEight(px, a, colour));
