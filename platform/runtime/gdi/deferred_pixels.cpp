@@ -159,6 +159,29 @@ void DeferredPixels::Assign(int row, int c0, int c1, std::uint8_t state, Counts*
   counts->after[state] += c1 - c0;
 }
 
+bool DeferredPixels::CoversAll(const RECT& tiles) const {
+  return tiles.left <= 0 && tiles.top <= 0 && (tiles.right + kTileWidth - 1) / kTileWidth >= columns_ &&
+         (tiles.bottom + kTileHeight - 1) / kTileHeight >= rows_;
+}
+
+void DeferredPixels::AssignAll(std::uint8_t state, Counts* counts) {
+  // The entries' counts are those of every tile: nothing needs counting.
+  const int total = columns_ * rows_;
+  for (int k = 1; k <= kEntries; ++k) counts->before[k] += entries_[k - 1].tiles;
+  counts->before[kInMemory] += total - pending_;
+  std::fill(tiles_.begin(), tiles_.end(), state);
+  counts->after[state] += total;
+}
+
+std::uint8_t DeferredPixels::UniformState() const {
+  const int total = columns_ * rows_;
+  if (pending_ == 0) return kInMemory;
+  for (int k = 0; k < kEntries; ++k) {
+    if (entries_[k].tiles == total) return static_cast<std::uint8_t>(k + 1);
+  }
+  return kMixed;
+}
+
 void DeferredPixels::Settle(const Counts& counts) {
   for (int k = 1; k <= kEntries; ++k) {
     Entry& e = entries_[k - 1];
@@ -187,6 +210,11 @@ void DeferredPixels::Defer(const RECT& tiles, const std::shared_ptr<const Snapsh
   const std::uint8_t state = EntryFor(snapshot, 0, dx, dy);
   const int c0 = tiles.left / kTileWidth, c1 = (tiles.right + kTileWidth - 1) / kTileWidth;
   Counts counts;
+  if (state != kInMemory && CoversAll(tiles)) {
+    AssignAll(state, &counts);
+    Settle(counts);
+    return;
+  }
   for (int row = tiles.top / kTileHeight; row * kTileHeight < tiles.bottom; ++row) {
     Assign(row, c0, c1, state, &counts);
     // With no entry left for another source, the tiles are copied now.
@@ -226,6 +254,16 @@ void DeferredPixels::Defer(const RECT& tiles, const DeferredPixels& from, int dx
   const bool aligned = dx % kTileWidth == 0 && dy % kTileHeight == 0;
   const int c0 = tiles.left / kTileWidth, c1 = (tiles.right + kTileWidth - 1) / kTileWidth;
   Counts counts;
+  // A whole page from a page of one source, as a picture rendered twice over: one state for all.
+  if (dx == 0 && dy == 0 && from.columns_ == columns_ && from.rows_ == rows_ && CoversAll(tiles)) {
+    const std::uint8_t source = from.UniformState();
+    const std::uint8_t state = source == kMixed ? kInMemory : map(source);
+    if (state != kInMemory) {
+      AssignAll(state, &counts);
+      Settle(counts);
+      return;
+    }
+  }
   for (int row = tiles.top / kTileHeight; row * kTileHeight < tiles.bottom; ++row) {
     const std::uint8_t* under =
         aligned ? &from.tiles_[static_cast<std::size_t>(row + dy / kTileHeight) * from.columns_ + dx / kTileWidth] : nullptr;

@@ -83,6 +83,7 @@ class DeferredPixels {
   };
   static constexpr int kEntries = 8;
   static constexpr std::uint8_t kInMemory = 0;  // a tile state; entry k is state k + 1
+  static constexpr std::uint8_t kMixed = 0xFF;  // not a state: tiles of more than one
 
   Piece PieceAt(std::uint8_t state, int x, int y) const;
   void MaterializeRow(int y, int x0, int x1);
@@ -100,6 +101,12 @@ class DeferredPixels {
   // entry that keeps some tiles is never let go on the way.
   void Assign(int row, int c0, int c1, std::uint8_t state, Counts* counts);
   void Settle(const Counts& counts);
+  // Whether a WholeTiles rectangle is every tile of the bitmap; then AssignAll gives them all
+  // `state` at once.
+  bool CoversAll(const RECT& tiles) const;
+  void AssignAll(std::uint8_t state, Counts* counts);
+  // The state every tile has, or kMixed.
+  std::uint8_t UniformState() const;
   // The state of the tiles under `r` moved by (dx, dy) when they all share one; kInMemory if not.
   std::uint8_t SingleState(const RECT& r, int dx, int dy) const;
   // Copies a tile now from another bitmap's pixels, or a snapshot's, at (x + dx, y + dy).
