@@ -61,14 +61,6 @@ void DeferredPixels::Reset() {
   pending_ = columns_ * rows_;
 }
 
-Piece DeferredPixels::PieceAt(std::uint8_t state, int x, int y) const {
-  if (state == kInMemory) return Piece{memory_.At(x, y), PixelFormat::kXrgb32, true, 0};
-  const Entry& e = entries_[state - 1];
-  if (!e.snapshot) return Piece{nullptr, PixelFormat::kXrgb32, true, e.colour};
-  const Surface& s = e.snapshot->surface;
-  return Piece{s.At(x + e.dx, y + e.dy), s.format, false, 0};
-}
-
 RECT DeferredPixels::TileRect(int column, int row) const {
   return RECT{column * kTileWidth, row * kTileHeight, std::min((column + 1) * kTileWidth, memory_.width),
               std::min((row + 1) * kTileHeight, memory_.height)};

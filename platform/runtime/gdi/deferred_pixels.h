@@ -85,7 +85,14 @@ class DeferredPixels {
   static constexpr std::uint8_t kInMemory = 0;  // a tile state; entry k is state k + 1
   static constexpr std::uint8_t kMixed = 0xFF;  // not a state: tiles of more than one
 
-  Piece PieceAt(std::uint8_t state, int x, int y) const;
+  // Inline: every row of a copy from a put-off page asks it for each of its pieces.
+  Piece PieceAt(std::uint8_t state, int x, int y) const {
+    if (state == kInMemory) return Piece{memory_.At(x, y), PixelFormat::kXrgb32, true, 0};
+    const Entry& e = entries_[state - 1];
+    if (!e.snapshot) return Piece{nullptr, PixelFormat::kXrgb32, true, e.colour};
+    const Surface& s = e.snapshot->surface;
+    return Piece{s.At(x + e.dx, y + e.dy), s.format, false, 0};
+  }
   void MaterializeRow(int y, int x0, int x1);
   void MaterializeTile(int column, int row);
   // The state of an entry for this source, made when there is none and a slot is free; kInMemory

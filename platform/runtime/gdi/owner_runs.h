@@ -55,6 +55,14 @@ OwnerRuns& ScreenOwners();
 
 // The first run of `runs` that ends after x.
 inline const OwnerRun* RunAt(std::span<const OwnerRun> runs, int x) {
+  // A row mostly has a few runs, where a walk that the processor predicts beats a search.
+  constexpr std::size_t kWalked = 8;
+  if (runs.size() <= kWalked) {
+    const OwnerRun* r = runs.data();
+    const OwnerRun* end = r + runs.size();
+    while (r != end && r->right <= x) ++r;
+    return r;
+  }
   std::size_t lo = 0, hi = runs.size();
   while (lo < hi) {
     const std::size_t mid = (lo + hi) / 2;
