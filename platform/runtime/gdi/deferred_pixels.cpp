@@ -8,19 +8,6 @@ namespace {
 
 bool g_put_off = true;
 
-// The end of the run of states equal to states[from] within [from, to), eight at a time.
-int RunEnd(const std::uint8_t* states, int from, int to) {
-  const std::uint64_t same = 0x0101010101010101ull * states[from];
-  int end = from + 1;
-  for (; end + 8 <= to; end += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, states + end, 8);
-    if (word != same) break;
-  }
-  while (end < to && states[end] == states[from]) ++end;
-  return end;
-}
-
 }  // namespace
 
 void SetCopiesPutOff(bool enabled) { g_put_off = enabled; }

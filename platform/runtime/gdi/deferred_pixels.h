@@ -12,7 +12,9 @@
 #include "gdi/pixel_format.h"
 #include "gdi/surface.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -53,14 +55,25 @@ class DeferredPixels {
   template <class Fn>
   void ForEachPiece(int y, int x0, int x1, Fn&& fn) const {
     const std::uint8_t* states = &tiles_[static_cast<std::size_t>(y / kTileHeight) * columns_];
+    const int columns = (x1 - 1) / kTileWidth + 1;  // through the last one the row reaches
     for (int x = x0; x < x1;) {
-      const std::uint8_t state = states[x / kTileWidth];
-      int end = (x / kTileWidth + 1) * kTileWidth;
-      while (end < x1 && states[end / kTileWidth] == state) end += kTileWidth;
-      end = end < x1 ? end : x1;
-      fn(x, end - x, PieceAt(state, x, y));
+      const int column = x / kTileWidth;
+      const int end = std::min(RunEnd(states, column, columns) * kTileWidth, x1);
+      fn(x, end - x, PieceAt(states[column], x, y));
       x = end;
     }
+  }
+  // The end of the run of states equal to states[from] within [from, to), eight at a time.
+  static int RunEnd(const std::uint8_t* states, int from, int to) {
+    const std::uint64_t same = 0x0101010101010101ull * states[from];
+    int end = from + 1;
+    for (; end + 8 <= to; end += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, states + end, 8);
+      if (word != same) break;
+    }
+    while (end < to && states[end] == states[from]) ++end;
+    return end;
   }
 
   // The part of `rect` (within the bitmap) made of the tiles that it covers whole; empty when
