@@ -3,11 +3,13 @@
 // tiles it covers whole (deferred_pixels.h).
 #include <ce/gdi.h>
 
+#include "gdi/pixel_rows_x86.h"
 #include "gdi/rop.h"
 #include "gdi/spans.h"
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace ce::gdi {
@@ -118,19 +120,19 @@ RECT Intersect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, c
 
 bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
-// One piece copied into a window's row: its owners are read as the pixels are copied, and where
-// another window's pixels begin the owner runs take over.
-void CopyPieceToWindow(const DrawTarget& t, int row, int x, int n, const Piece& p) {
-  auto* to = reinterpret_cast<std::uint32_t*>(t.surface.At(x, row));
-  const std::uint32_t* owners = t.owner + static_cast<std::ptrdiff_t>(row) * kScreenWidth + x;
-  int done = 0;
-  if (p.pixels && p.format == PixelFormat::kXrgb32) {
-    done = simd::CopyOwned(to, p.pixels, owners, n, t.window, !p.clean);
-  } else if (p.pixels && p.format == PixelFormat::kBgr24) {
-    done = simd::Bgr24ToXrgbOwned(to, p.pixels, owners, n, t.window);
+// One piece copied into a window's row of owner runs `runs`. Mostly the window owns the whole
+// piece and it is a picture's or a page's pixels: those go straight to the row conversion.
+void CopyPieceToWindow(const DrawTarget& t, std::span<const OwnerRun> runs, int row, int x, int n, const Piece& p) {
+  const OwnerRun* run = RunAt(runs, x);
+  if (run->window == t.window && run->right >= x + n && p.pixels) {
+    auto* to = reinterpret_cast<std::uint32_t*>(t.surface.At(x, row));
+    if (p.format == PixelFormat::kBgr24 && simd::Bgr24ToXrgb(p.pixels, to, n)) return;
+    if (p.format == PixelFormat::kXrgb32 && p.clean) {
+      std::memcpy(to, p.pixels, static_cast<std::size_t>(n) * 4);
+      return;
+    }
   }
-  if (done == n) return;
-  ForEachSpanInRun(t, row, x + done, x + n, [&](int y, int x0, int x1) {
+  ForEachSpanInRun(t, row, x, x + n, [&](int y, int x0, int x1) {
     Piece rest = p;
     if (rest.pixels) rest.pixels += static_cast<std::ptrdiff_t>(x0 - x) * BytesPerPixel(p.format);
     CopyPiece(rest, PixelFormat::kXrgb32, true, t.surface.At(x0, y), x1 - x0);
@@ -204,8 +206,9 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
     if (rop.code == DecodeRop(SRCCOPY).code && t.window) {
       // The screen: 32 bits, no top byte.
       ForEachClipSpan(t, area, [&](int row, int x0, int x1) {
+        const std::span<const OwnerRun> runs = t.owners->Row(row);
         ForEachSourcePiece(src, x0 + ox, row + oy, x1 - x0, [&](int offset, int n, const Piece& p) {
-          CopyPieceToWindow(t, row, x0 + offset, n, p);
+          CopyPieceToWindow(t, runs, row, x0 + offset, n, p);
         });
       });
       return;

@@ -8,19 +8,6 @@ namespace {
 
 bool g_put_off = true;
 
-// The end of the run of states equal to states[from] within [from, to), eight at a time.
-int RunEnd(const std::uint8_t* states, int from, int to) {
-  const std::uint64_t same = 0x0101010101010101ull * states[from];
-  int end = from + 1;
-  for (; end + 8 <= to; end += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, states + end, 8);
-    if (word != same) break;
-  }
-  while (end < to && states[end] == states[from]) ++end;
-  return end;
-}
-
 }  // namespace
 
 void SetCopiesPutOff(bool enabled) { g_put_off = enabled; }
@@ -59,14 +46,6 @@ void DeferredPixels::Reset() {
   entries_[0].used = true;
   std::fill(tiles_.begin(), tiles_.end(), static_cast<std::uint8_t>(1));
   pending_ = columns_ * rows_;
-}
-
-Piece DeferredPixels::PieceAt(std::uint8_t state, int x, int y) const {
-  if (state == kInMemory) return Piece{memory_.At(x, y), PixelFormat::kXrgb32, true, 0};
-  const Entry& e = entries_[state - 1];
-  if (!e.snapshot) return Piece{nullptr, PixelFormat::kXrgb32, true, e.colour};
-  const Surface& s = e.snapshot->surface;
-  return Piece{s.At(x + e.dx, y + e.dy), s.format, false, 0};
 }
 
 RECT DeferredPixels::TileRect(int column, int row) const {
@@ -159,6 +138,29 @@ void DeferredPixels::Assign(int row, int c0, int c1, std::uint8_t state, Counts*
   counts->after[state] += c1 - c0;
 }
 
+bool DeferredPixels::CoversAll(const RECT& tiles) const {
+  return tiles.left <= 0 && tiles.top <= 0 && (tiles.right + kTileWidth - 1) / kTileWidth >= columns_ &&
+         (tiles.bottom + kTileHeight - 1) / kTileHeight >= rows_;
+}
+
+void DeferredPixels::AssignAll(std::uint8_t state, Counts* counts) {
+  // The entries' counts are those of every tile: nothing needs counting.
+  const int total = columns_ * rows_;
+  for (int k = 1; k <= kEntries; ++k) counts->before[k] += entries_[k - 1].tiles;
+  counts->before[kInMemory] += total - pending_;
+  std::fill(tiles_.begin(), tiles_.end(), state);
+  counts->after[state] += total;
+}
+
+std::uint8_t DeferredPixels::UniformState() const {
+  const int total = columns_ * rows_;
+  if (pending_ == 0) return kInMemory;
+  for (int k = 0; k < kEntries; ++k) {
+    if (entries_[k].tiles == total) return static_cast<std::uint8_t>(k + 1);
+  }
+  return kMixed;
+}
+
 void DeferredPixels::Settle(const Counts& counts) {
   for (int k = 1; k <= kEntries; ++k) {
     Entry& e = entries_[k - 1];
@@ -187,6 +189,11 @@ void DeferredPixels::Defer(const RECT& tiles, const std::shared_ptr<const Snapsh
   const std::uint8_t state = EntryFor(snapshot, 0, dx, dy);
   const int c0 = tiles.left / kTileWidth, c1 = (tiles.right + kTileWidth - 1) / kTileWidth;
   Counts counts;
+  if (state != kInMemory && CoversAll(tiles)) {
+    AssignAll(state, &counts);
+    Settle(counts);
+    return;
+  }
   for (int row = tiles.top / kTileHeight; row * kTileHeight < tiles.bottom; ++row) {
     Assign(row, c0, c1, state, &counts);
     // With no entry left for another source, the tiles are copied now.
@@ -226,6 +233,16 @@ void DeferredPixels::Defer(const RECT& tiles, const DeferredPixels& from, int dx
   const bool aligned = dx % kTileWidth == 0 && dy % kTileHeight == 0;
   const int c0 = tiles.left / kTileWidth, c1 = (tiles.right + kTileWidth - 1) / kTileWidth;
   Counts counts;
+  // A whole page from a page of one source, as a picture rendered twice over: one state for all.
+  if (dx == 0 && dy == 0 && from.columns_ == columns_ && from.rows_ == rows_ && CoversAll(tiles)) {
+    const std::uint8_t source = from.UniformState();
+    const std::uint8_t state = source == kMixed ? kInMemory : map(source);
+    if (state != kInMemory) {
+      AssignAll(state, &counts);
+      Settle(counts);
+      return;
+    }
+  }
   for (int row = tiles.top / kTileHeight; row * kTileHeight < tiles.bottom; ++row) {
     const std::uint8_t* under =
         aligned ? &from.tiles_[static_cast<std::size_t>(row + dy / kTileHeight) * from.columns_ + dx / kTileWidth] : nullptr;

@@ -12,7 +12,9 @@
 #include "gdi/pixel_format.h"
 #include "gdi/surface.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -53,14 +55,25 @@ class DeferredPixels {
   template <class Fn>
   void ForEachPiece(int y, int x0, int x1, Fn&& fn) const {
     const std::uint8_t* states = &tiles_[static_cast<std::size_t>(y / kTileHeight) * columns_];
+    const int columns = (x1 - 1) / kTileWidth + 1;  // through the last one the row reaches
     for (int x = x0; x < x1;) {
-      const std::uint8_t state = states[x / kTileWidth];
-      int end = (x / kTileWidth + 1) * kTileWidth;
-      while (end < x1 && states[end / kTileWidth] == state) end += kTileWidth;
-      end = end < x1 ? end : x1;
-      fn(x, end - x, PieceAt(state, x, y));
+      const int column = x / kTileWidth;
+      const int end = std::min(RunEnd(states, column, columns) * kTileWidth, x1);
+      fn(x, end - x, PieceAt(states[column], x, y));
       x = end;
     }
+  }
+  // The end of the run of states equal to states[from] within [from, to), eight at a time.
+  static int RunEnd(const std::uint8_t* states, int from, int to) {
+    const std::uint64_t same = 0x0101010101010101ull * states[from];
+    int end = from + 1;
+    for (; end + 8 <= to; end += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, states + end, 8);
+      if (word != same) break;
+    }
+    while (end < to && states[end] == states[from]) ++end;
+    return end;
   }
 
   // The part of `rect` (within the bitmap) made of the tiles that it covers whole; empty when
@@ -83,8 +96,16 @@ class DeferredPixels {
   };
   static constexpr int kEntries = 8;
   static constexpr std::uint8_t kInMemory = 0;  // a tile state; entry k is state k + 1
+  static constexpr std::uint8_t kMixed = 0xFF;  // not a state: tiles of more than one
 
-  Piece PieceAt(std::uint8_t state, int x, int y) const;
+  // Inline: every row of a copy from a put-off page asks it for each of its pieces.
+  Piece PieceAt(std::uint8_t state, int x, int y) const {
+    if (state == kInMemory) return Piece{memory_.At(x, y), PixelFormat::kXrgb32, true, 0};
+    const Entry& e = entries_[state - 1];
+    if (!e.snapshot) return Piece{nullptr, PixelFormat::kXrgb32, true, e.colour};
+    const Surface& s = e.snapshot->surface;
+    return Piece{s.At(x + e.dx, y + e.dy), s.format, false, 0};
+  }
   void MaterializeRow(int y, int x0, int x1);
   void MaterializeTile(int column, int row);
   // The state of an entry for this source, made when there is none and a slot is free; kInMemory
@@ -100,6 +121,12 @@ class DeferredPixels {
   // entry that keeps some tiles is never let go on the way.
   void Assign(int row, int c0, int c1, std::uint8_t state, Counts* counts);
   void Settle(const Counts& counts);
+  // Whether a WholeTiles rectangle is every tile of the bitmap; then AssignAll gives them all
+  // `state` at once.
+  bool CoversAll(const RECT& tiles) const;
+  void AssignAll(std::uint8_t state, Counts* counts);
+  // The state every tile has, or kMixed.
+  std::uint8_t UniformState() const;
   // The state of the tiles under `r` moved by (dx, dy) when they all share one; kInMemory if not.
   std::uint8_t SingleState(const RECT& r, int dx, int dy) const;
   // Copies a tile now from another bitmap's pixels, or a snapshot's, at (x + dx, y + dy).

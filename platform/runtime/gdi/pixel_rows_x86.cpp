@@ -108,8 +108,14 @@ __attribute__((target("avx2"))) void BlendXrgbAvx2(std::uint8_t* dst, const std:
     } else {
       for (int k = 0; k < m; ++k) a8 |= static_cast<std::uint64_t>(coverage[i + k]) << (8 * k);
     }
-    const __m256i a = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(a8)), spread);
+    // Most of a line's pixels are left as they are, and the inside of its strokes is solid.
+    if (a8 == 0) continue;
     auto* d = reinterpret_cast<int*>(dst + 4 * i);
+    if (m == 8 && a8 == ~std::uint64_t{0}) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_and_si256(colour, _mm256_set1_epi32(0x00FFFFFF)));
+      continue;
+    }
+    const __m256i a = _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(a8)), spread);
     if (m == 8) {
       const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), BlendEight(px, a, colour));
@@ -148,66 +154,6 @@ __attribute__((target("avx2"))) int SkipOwnersAvx2(const std::uint32_t* o, int x
   return x;
 }
 
-__attribute__((target("avx2"))) bool OwnsAllAvx2(const std::uint32_t* o, int x0, int x1, std::uint32_t window) {
-  const __m256i w = _mm256_set1_epi32(static_cast<int>(window));
-  __m256i other = _mm256_setzero_si256();
-  int x = x0;
-  for (; x + 8 <= x1; x += 8) {
-    other = _mm256_or_si256(other, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o + x)), w));
-  }
-  if (x < x1) {
-    if (x1 - x0 < 8) {
-      for (; x < x1; ++x) {
-        if (o[x] != window) return false;
-      }
-    } else {
-      // The last few through the eight that end the run, all of which count.
-      other = _mm256_or_si256(other, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(o + x1 - 8)), w));
-    }
-  }
-  return _mm256_testz_si256(other, other);
-}
-
-__attribute__((target("avx2"))) inline bool OwnsEight(const std::uint32_t* owners, __m256i window) {
-  const __m256i other = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(owners)), window);
-  return _mm256_testz_si256(other, other);
-}
-
-// Blocks of eight while the window owns them all; the last few through the eight that end the
-// row, whose pixels before them come out the same.
-template <class Eight>
-__attribute__((target("avx2"))) inline int WhileOwned(const std::uint32_t* owners, int n, std::uint32_t window,
-                                                      Eight&& eight) {
-  const __m256i w = _mm256_set1_epi32(static_cast<int>(window));
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    if (!OwnsEight(owners + i, w)) return i;
-    eight(i);
-  }
-  if (i < n && n >= 8 && OwnsEight(owners + n - 8, w)) {
-    eight(n - 8);
-    return n;
-  }
-  return i;
-}
-
-__attribute__((target("avx2"))) int CopyOwnedAvx2(std::uint32_t* dst, const std::uint8_t* src,
-                                                  const std::uint32_t* owners, int n, std::uint32_t window, bool mask) {
-  const __m256i keep = _mm256_set1_epi32(mask ? 0x00FFFFFF : -1);
-  return WhileOwned(owners, n, window, [&](int at) __attribute__((target("avx2"))) {
-    const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * at));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), _mm256_and_si256(px, keep));
-  });
-}
-
-__attribute__((target("avx2"))) int Bgr24ToXrgbOwnedAvx2(std::uint32_t* dst, const std::uint8_t* src,
-                                                         const std::uint32_t* owners, int n, std::uint32_t window) {
-  const __m256i shuffle = BgrShuffle();
-  return WhileOwned(owners, n, window, [&](int at) __attribute__((target("avx2"))) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), EightBgr(src + 3 * at, shuffle));
-  });
-}
-
 }  // namespace
 
 bool Bgr24ToXrgb(const std::uint8_t* src, std::uint32_t* out, int n) {
@@ -228,20 +174,6 @@ bool BlendXrgb(std::uint8_t* dst, const std::uint8_t* coverage, std::uint32_t xr
   return true;
 }
 
-int CopyOwned(std::uint32_t* dst, const std::uint8_t* src, const std::uint32_t* owners, int n, std::uint32_t window,
-              bool mask) {
-  return kAvx2 ? CopyOwnedAvx2(dst, src, owners, n, window, mask) : 0;
-}
-
-int Bgr24ToXrgbOwned(std::uint32_t* dst, const std::uint8_t* src, const std::uint32_t* owners, int n,
-                     std::uint32_t window) {
-  return kAvx2 ? Bgr24ToXrgbOwnedAvx2(dst, src, owners, n, window) : 0;
-}
-
-int OwnsAll(const std::uint32_t* owners, int x0, int x1, std::uint32_t window) {
-  return kAvx2 ? OwnsAllAvx2(owners, x0, x1, window) : -1;
-}
-
 int SkipOwners(const std::uint32_t* owners, int x, int end, std::uint32_t window, bool ours) {
   return kAvx2 ? SkipOwnersAvx2(owners, x, end, window, ours) : -1;
 }
@@ -251,9 +183,6 @@ int SkipOwners(const std::uint32_t* owners, int x, int end, std::uint32_t window
 bool Bgr24ToXrgb(const std::uint8_t*, std::uint32_t*, int) { return false; }
 bool CopyXrgbMasked(const std::uint8_t*, std::uint32_t*, int) { return false; }
 bool BlendXrgb(std::uint8_t*, const std::uint8_t*, std::uint32_t, int) { return false; }
-int CopyOwned(std::uint32_t*, const std::uint8_t*, const std::uint32_t*, int, std::uint32_t, bool) { return 0; }
-int Bgr24ToXrgbOwned(std::uint32_t*, const std::uint8_t*, const std::uint32_t*, int, std::uint32_t) { return 0; }
-int OwnsAll(const std::uint32_t*, int, int, std::uint32_t) { return -1; }
 int SkipOwners(const std::uint32_t*, int, int, std::uint32_t, bool) { return -1; }
 
 #endif

@@ -15,15 +15,6 @@ bool CopyXrgbMasked(const std::uint8_t* src, std::uint32_t* out, int n);
 // n 32-bit pixels blended towards `xrgb` by their coverage (0 keeps a pixel as it is, 255 gives
 // xrgb), each channel (c * a + d * (255 - a) + 127) / 255 and the top byte cleared.
 bool BlendXrgb(std::uint8_t* dst, const std::uint8_t* coverage, std::uint32_t xrgb, int n);
-// n pixels of a window's row, onto the screen as far as `window` owns them, checked eight at a
-// time as they are copied: 32-bit pixels (top byte cleared when `mask`) or B, G, R pixels. The
-// pixels done from the start (a multiple of 8 short of n, or n); 0 when it cannot run here.
-int CopyOwned(std::uint32_t* dst, const std::uint8_t* src, const std::uint32_t* owners, int n, std::uint32_t window,
-              bool mask);
-int Bgr24ToXrgbOwned(std::uint32_t* dst, const std::uint8_t* src, const std::uint32_t* owners, int n,
-                     std::uint32_t window);
-// 1 when `window` owns every pixel of [x0, x1) of the row, 0 when not, -1 when it cannot run here.
-int OwnsAll(const std::uint32_t* owners, int x0, int x1, std::uint32_t window);
 // The first x in [x, end) whose owner is not (ours true) or is (ours false) `window`; end when
 // there is none. `owners` is a row's first owner: owners before x may be read. -1 when it cannot
 // run here.

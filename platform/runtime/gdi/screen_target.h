@@ -6,6 +6,7 @@
 
 #include "gdi/small_rects.h"
 
+#include <atomic>
 #include <cstdint>
 
 #include "protocol/screen_layout.h"
@@ -18,10 +19,13 @@ constexpr int kScreenHeight = devsim::screen::kHeight;
 constexpr int kPixelsPerInch = 96;
 
 // The screen: 800 x 480 pixels, 32 bits each (0x00RRGGBB, top row first), and for each pixel
-// the id of the window that owns it (0: nobody).
+// the id of the window that owns it (0: nobody). With a generation, the map changes only
+// together with a move of it, so the raster engine reads the map again only then; without one,
+// in every drawing operation.
 struct Screen {
   std::uint32_t* pixels = nullptr;
   const std::uint32_t* owner = nullptr;
+  const std::atomic<std::uint32_t>* owner_generation = nullptr;
 };
 
 // A DC onto the screen for one window. Drawing lands only on pixels whose owner is `window`,

@@ -8,8 +8,12 @@ bool GetDrawTarget(DcObject* dc, DrawTarget* out) {
   out->origin = dc->origin();
   out->clip = dc->DeviceClip();
   out->window = dc->window();
-  out->owner = dc->screen ? GetScreen().owner : nullptr;
-  if (!out->owner) out->window = 0;
+  const Screen& screen = GetScreen();
+  if (!dc->screen || !screen.owner) out->window = 0;
+  if (out->window) {
+    out->owners = &ScreenOwners();
+    out->owners->Begin(screen);
+  }
   out->deferred = dc->screen ? nullptr : dc->bitmap->deferred();
   return true;
 }
@@ -19,8 +23,7 @@ bool OwnsAll(const DrawTarget& t, const RECT& rect) {
   const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, t.surface.width);
   const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, t.surface.height);
   for (int y = top; y < bottom && left < right; ++y) {
-    const std::uint32_t* o = t.owner + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
-    if (SkipOwners(o, left, right, t.window, true) != right) return false;
+    if (!t.owners->OwnsAll(y, left, right, t.window)) return false;
   }
   return true;
 }
@@ -29,7 +32,7 @@ bool Visible(const DrawTarget& t, int x, int y) {
   for (const RECT& c : t.clip) {
     if (c.top > y) break;
     if (y < c.bottom && x >= c.left && x < c.right) {
-      return !t.window || t.owner[static_cast<std::ptrdiff_t>(y) * kScreenWidth + x] == t.window;
+      return !t.window || RunAt(t.owners->Row(y), x)->window == t.window;
     }
   }
   return false;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gdi/dc.h"
-#include "gdi/pixel_rows_x86.h"
+#include "gdi/owner_runs.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,37 +17,12 @@ struct DrawTarget {
   POINT origin{0, 0};                      // surface point of logical (0, 0)
   std::span<const RECT> clip;               // surface coordinates, banded
   std::uint32_t window = 0;                 // 0: no owner check
-  const std::uint32_t* owner = nullptr;     // kScreenWidth per row
+  OwnerRuns* owners = nullptr;              // the screen's, when window is not 0
   DeferredPixels* deferred = nullptr;       // a compatible bitmap's tiles not in memory yet
 };
 
 // False when the DC has nowhere to draw (no surface memory).
 bool GetDrawTarget(DcObject* dc, DrawTarget* out);
-
-// Whether none of the 16 owners at p is (ours false) or all of them are (ours true) `window`.
-// Compared 4 at a time: the owner map is read by every window drawing operation, and most
-// rows are one long run.
-inline bool OwnerBlockIs(const std::uint32_t* p, std::uint32_t window, bool ours) {
-  using V = std::uint32_t __attribute__((vector_size(16)));
-  V a, b, c, d;
-  std::memcpy(&a, p, 16);
-  std::memcpy(&b, p + 4, 16);
-  std::memcpy(&c, p + 8, 16);
-  std::memcpy(&d, p + 12, 16);
-  V r = ours ? ((a ^ window) | (b ^ window) | (c ^ window) | (d ^ window))
-             : reinterpret_cast<V>((a == window) | (b == window) | (c == window) | (d == window));
-  std::uint64_t lanes[2];
-  std::memcpy(lanes, &r, 16);
-  return (lanes[0] | lanes[1]) == 0;
-}
-
-// The first x in [x, end) whose owner is not (ours true) or is (ours false) `window`; end if none.
-inline int SkipOwners(const std::uint32_t* o, int x, int end, std::uint32_t window, bool ours) {
-  if (int fast = simd::SkipOwners(o, x, end, window, ours); fast >= 0) return fast;
-  while (x + 16 <= end && OwnerBlockIs(o + x, window, ours)) x += 16;
-  while (x < end && (o[x] == window) == ours) ++x;
-  return x;
-}
 
 // Calls fn(y, a, b) for each run [a, b) of row y within [x0, x1) that the DC's window owns.
 template <class Fn>
@@ -58,16 +33,9 @@ void ForEachSpanInRun(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
     fn(y, x0, x1);
     return;
   }
-  const std::uint32_t* o = t.owner + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
-  if (simd::OwnsAll(o, x0, x1, t.window) == 1) {
-    fn(y, x0, x1);
-    return;
-  }
-  int x = x0;
-  while (x < x1) {
-    int start = SkipOwners(o, x, x1, t.window, false);
-    x = SkipOwners(o, start, x1, t.window, true);
-    if (x > start) fn(y, start, x);
+  const std::span<const OwnerRun> runs = t.owners->Row(y);
+  for (const OwnerRun* r = RunAt(runs, x0); r != runs.data() + runs.size() && r->left < x1; ++r) {
+    if (r->window == t.window) fn(y, std::max(r->left, x0), std::min(r->right, x1));
   }
 }
 

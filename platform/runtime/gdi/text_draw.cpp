@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace ce::gdi {
@@ -95,6 +96,43 @@ RECT UnionOf(const RECT& a, const RECT& b) {
   return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+// The line's glyphs as one coverage picture over `ink`, when no two of them cover one pixel:
+// blending that is blending each glyph in turn (an uncovered pixel is left as it is), with one
+// pass over each row instead of one for each glyph on it. False when two glyphs meet on a
+// pixel, whose blends one after the other no single coverage gives, or the line is too large.
+bool ComposeLine(const std::vector<PlacedGlyph>& glyphs, int x, int baseline, const RECT& ink, Glyph* out) {
+  constexpr std::int64_t kMostPixels = 1 << 18;
+  const int w = ink.right - ink.left, h = ink.bottom - ink.top;
+  if (glyphs.size() < 2 || w <= 0 || h <= 0 || std::int64_t{w} * h > kMostPixels) return false;
+  out->left = 0;
+  out->top = 0;
+  out->width = w;
+  out->rows = h;
+  out->coverage.assign(static_cast<std::size_t>(w) * h, 0);
+  int covered_right = 0;  // no glyph before reaches this column of the picture
+  for (const PlacedGlyph& g : glyphs) {
+    const Glyph& glyph = *g.glyph;
+    if (glyph.width <= 0 || glyph.rows <= 0) continue;
+    const int gx = x + g.x + glyph.left - ink.left, gy = baseline - glyph.top - ink.top;
+    const bool alone = gx >= covered_right;
+    for (int r = 0; r < glyph.rows; ++r) {
+      const std::uint8_t* from = glyph.coverage.data() + static_cast<std::size_t>(r) * glyph.width;
+      std::uint8_t* to = out->coverage.data() + static_cast<std::size_t>(gy + r) * w + gx;
+      if (alone) {
+        std::memcpy(to, from, static_cast<std::size_t>(glyph.width));
+        continue;
+      }
+      for (int i = 0; i < glyph.width; ++i) {
+        if (!from[i]) continue;
+        if (to[i]) return false;
+        to[i] = from[i];
+      }
+    }
+    covered_right = std::max(covered_right, gx + glyph.width);
+  }
+  return true;
+}
+
 void DrawLine(const DrawTarget& t, DcObject* d, const std::vector<PlacedGlyph>& glyphs, int width,
               int x, int y, const RECT* clip, const TEXTMETRICW& tm) {
   if (d->bk_mode == OPAQUE) {
@@ -117,6 +155,19 @@ void DrawLine(const DrawTarget& t, DcObject* d, const std::vector<PlacedGlyph>& 
   }
   DrawTarget own = t;
   if (t.window && OwnsAll(t, ink)) own.window = 0;
+  if (own.deferred) {
+    // The tiles under the line go into memory once, not at every row of every glyph.
+    RECT under = ink;
+    if (clip) under = RECT{std::max(under.left, clip->left), std::max(under.top, clip->top),
+                           std::min(under.right, clip->right), std::min(under.bottom, clip->bottom)};
+    own.deferred->Materialize(under);
+    own.deferred = nullptr;
+  }
+  static Glyph line;
+  if (ComposeLine(glyphs, x, y + tm.tmAscent, ink, &line)) {
+    BlendGlyph(own, clip, line, ink.left, ink.top, colour);
+    return;
+  }
   for (const PlacedGlyph& g : glyphs) BlendGlyph(own, clip, *g.glyph, x + g.x, y + tm.tmAscent, colour);
 }
 

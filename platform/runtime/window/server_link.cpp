@@ -41,7 +41,8 @@ void MapScreen() {
   auto* bytes = static_cast<std::uint8_t*>(base);
   g_counters = reinterpret_cast<screen::Counters*>(bytes + screen::kCountersOffset);
   gdi::SetScreen(gdi::Screen{reinterpret_cast<std::uint32_t*>(bytes + screen::kPixelsOffset),
-                             reinterpret_cast<const std::uint32_t*>(bytes + screen::kOwnerOffset)});
+                             reinterpret_cast<const std::uint32_t*>(bytes + screen::kOwnerOffset),
+                             &reinterpret_cast<const screen::Header*>(bytes)->owner_generation});
 }
 
 }  // namespace

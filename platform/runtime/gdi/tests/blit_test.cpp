@@ -136,6 +136,41 @@ TEST(ScreenDC, WindowDrawsOnlyOnItsPixelsAndInsideItsClip) {
   ce::gdi::DeleteScreenDC(dc);
 }
 
+// The owner map is read again when its generation moves: a window raised over the target between
+// two copies through one DC keeps its pixels from the second, and once it is gone again its
+// pixels take the third.
+TEST(ScreenDC, AWindowRaisedBetweenTwoCopiesClipsTheSecond) {
+  TestScreen screen(true);
+  screen.Own({0, 0, 800, 480}, 5);
+  ce::gdi::ScreenTarget target;
+  target.window = 5;
+  HDC dc = ce::gdi::CreateScreenDC(target);
+  Dib red(800, 480, 24, false), blue(800, 480, 32), green(800, 480, 32);
+  red.Fill(RGB(255, 0, 0));
+  blue.Fill(RGB(0, 0, 255));
+  green.Fill(RGB(0, 255, 0));
+  const RECT upper{100, 50, 300, 200};
+  auto expect = [&](std::uint32_t inside, std::uint32_t outside, const char* step) {
+    for (int y : {0, 49, 50, 120, 199, 200, 479}) {
+      for (int x : {0, 99, 100, 200, 299, 300, 799}) {
+        const bool in = x >= upper.left && x < upper.right && y >= upper.top && y < upper.bottom;
+        EXPECT_EQ(screen.Pixel(x, y), in ? inside : outside) << step << " " << x << "," << y;
+      }
+    }
+  };
+  ASSERT_TRUE(BitBlt(dc, 0, 0, 800, 480, red.dc, 0, 0, SRCCOPY));
+  expect(0xFF0000, 0xFF0000, "first copy");
+  screen.Own(upper, 9);
+  screen.Bump();
+  ASSERT_TRUE(BitBlt(dc, 0, 0, 800, 480, blue.dc, 0, 0, SRCCOPY));
+  expect(0xFF0000, 0x0000FF, "raised");
+  screen.Own(upper, 5);
+  screen.Bump();
+  ASSERT_TRUE(BitBlt(dc, 0, 0, 800, 480, green.dc, 0, 0, SRCCOPY));
+  expect(0x00FF00, 0x00FF00, "gone again");
+  ce::gdi::DeleteScreenDC(dc);
+}
+
 TEST(ScreenDC, WindowDcReadsTheScreenFromItsOrigin) {
   TestScreen screen;
   screen.Pixel(105, 52) = 0x123456;

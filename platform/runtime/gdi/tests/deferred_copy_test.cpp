@@ -70,7 +70,10 @@ class Scene {
     dibs_.push_back(std::make_unique<Dib>(160, 110, 32, true));   // 70 KB, top byte the program's
     dibs_.push_back(std::make_unique<Dib>(30, 20, 24, false));    // below the snapshot size
     for (auto& d : dibs_) Scribble(*d);
-    for (auto [w, h] : {std::pair{200, 120}, {150, 90}, {37, 13}}) compatibles_.push_back(std::make_unique<Compatible>(w, h));
+    // Two of one size, whose whole copies between each other carry their tiles over at once.
+    for (auto [w, h] : {std::pair{200, 120}, {200, 120}, {150, 90}, {37, 13}}) {
+      compatibles_.push_back(std::make_unique<Compatible>(w, h));
+    }
   }
 
   void Step() {

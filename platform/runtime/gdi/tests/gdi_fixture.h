@@ -6,6 +6,7 @@
 
 #include "gdi/screen_target.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -113,14 +114,16 @@ inline std::vector<std::string> Picture(const Dib& dib, const std::map<COLORREF,
   return rows;
 }
 
-// A screen owned by the test, handed to the raster engine for the fixture's lifetime.
+// A screen owned by the test, handed to the raster engine for the fixture's lifetime. With a
+// generation, as the device's screen has, owner changes count once Bump() says so.
 class TestScreen {
  public:
-  TestScreen() : pixels(ce::gdi::kScreenWidth * ce::gdi::kScreenHeight),
-                 owner(ce::gdi::kScreenWidth * ce::gdi::kScreenHeight) {
+  explicit TestScreen(bool with_generation = false)
+      : pixels(ce::gdi::kScreenWidth * ce::gdi::kScreenHeight), owner(ce::gdi::kScreenWidth * ce::gdi::kScreenHeight) {
     saved = ce::gdi::GetScreen();
-    ce::gdi::SetScreen({pixels.data(), owner.data()});
+    ce::gdi::SetScreen({pixels.data(), owner.data(), with_generation ? &generation : nullptr});
   }
+  void Bump() { generation.fetch_add(1); }
   ~TestScreen() { ce::gdi::SetScreen(saved); }
   std::uint32_t& Pixel(int x, int y) { return pixels[y * ce::gdi::kScreenWidth + x]; }
   void Own(const RECT& r, std::uint32_t window) {
@@ -130,6 +133,7 @@ class TestScreen {
 
   std::vector<std::uint32_t> pixels;
   std::vector<std::uint32_t> owner;
+  std::atomic<std::uint32_t> generation{0};
 
  private:
   ce::gdi::Screen saved;

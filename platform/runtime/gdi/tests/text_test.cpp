@@ -315,6 +315,43 @@ TEST_F(TextFixture, CachedAndUncachedGlyphsDrawTheSame) {
   EXPECT_EQ(cached, Pixels());
 }
 
+// A line blends as its glyphs blend one at a time, whether their boxes stand apart or overlap
+// (squeezed together by the advances given): over a background of many shades with top bytes
+// of its own, the line and its characters drawn one by one leave the same bytes.
+TEST_F(TextFixture, ALineBlendsLikeItsGlyphsOneAtATime) {
+  UseFont(u"Arial", -26, FW_BOLD);
+  const std::u16string text = u"fjord AVA W";
+  const int n = static_cast<int>(text.size());
+  auto background = [&] {
+    for (int y = 0; y < dib_.h; ++y) {
+      for (int x = 0; x < dib_.w; ++x) {
+        std::uint8_t* p = dib_.At(x, y);
+        p[0] = static_cast<std::uint8_t>(x * 7 + y);
+        p[1] = static_cast<std::uint8_t>(y * 13);
+        p[2] = static_cast<std::uint8_t>(x * y);
+        p[3] = static_cast<std::uint8_t>(x + 3 * y + 1);
+      }
+    }
+  };
+  auto bytes = [&] { return std::vector<std::uint8_t>(dib_.bits, dib_.bits + dib_.stride * dib_.h); };
+  int partial[16] = {};
+  int fit = 0;
+  SIZE size{};
+  ASSERT_TRUE(GetTextExtentExPointW(dib_.dc, text.data(), n, 10000, &fit, partial, &size));
+  for (int advance : {0, 4, 19}) {  // the font's own advances, overlapping, far apart
+    std::vector<int> dx(text.size(), advance);
+    background();
+    ASSERT_TRUE(ExtTextOutW(dib_.dc, 3, 8, 0, nullptr, text.data(), n, advance ? dx.data() : nullptr));
+    const std::vector<std::uint8_t> line = bytes();
+    background();
+    for (int i = 0; i < n; ++i) {
+      const int x = 3 + (i == 0 ? 0 : advance ? advance * i : partial[i - 1]);
+      ASSERT_TRUE(ExtTextOutW(dib_.dc, x, 8, 0, nullptr, text.data() + i, 1, nullptr));
+    }
+    EXPECT_EQ(line, bytes()) << "advance " << advance;
+  }
+}
+
 TEST(TextOnScreen, WindowTextLandsOnlyOnItsPixels) {
   gdi_test::TestScreen screen;
   screen.Own({100, 100, 300, 160}, 4);
