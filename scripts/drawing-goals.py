@@ -34,7 +34,8 @@ COUNTERS = [
 
 
 def run(build, binary, names, repetitions):
-    pattern = "^(" + "|".join(names) + ")$"
+    # A benchmark with a fixed iteration count is named with it ("/iterations:1").
+    pattern = "^(" + "|".join(names) + ")(/.*)?$"
     env = dict(os.environ, DEVSIM_BIN=os.path.join(build, "bin"))
     out = subprocess.run(
         [os.path.join(build, "bin", binary), "--benchmark_filter=" + pattern, "--benchmark_format=json",
@@ -45,7 +46,7 @@ def run(build, binary, names, repetitions):
     for b in json.loads(out)["benchmarks"]:
         if b.get("run_type") != "iteration" or "error_message" in b:
             continue
-        runs.setdefault(b["run_name"], []).append(b)
+        runs.setdefault(b["run_name"].split("/")[0], []).append(b)
     return runs
 
 
