@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+
 namespace devsim::wire {
 
 std::int64_t MonotonicNanos() {
@@ -11,12 +13,17 @@ std::int64_t MonotonicNanos() {
 }
 
 namespace {
-// Until when waits sleep without spinning; a program's waits are on one thread.
-thread_local std::int64_t g_no_spin_until = 0;
+// A spin that paid earns one credit, one that did not costs two; without credit every 16th
+// wait spins to see whether it pays again. A program's waits are on one thread.
+constexpr int kMostCredit = 8;
+thread_local int g_credit = kMostCredit;
+thread_local unsigned g_without = 0;
 }  // namespace
 
-bool MaySpin(std::int64_t now_ns) { return now_ns >= g_no_spin_until; }
+bool MaySpin() { return g_credit > 0 || ++g_without % 16 == 0; }
 
-void SawBusyYield(std::int64_t now_ns) { g_no_spin_until = now_ns + kBusyPauseNanos; }
+void SpinPaid() { g_credit = std::min(g_credit + 1, kMostCredit); }
+
+void SpinFailed() { g_credit = std::max(g_credit - 2, 0); }
 
 }  // namespace devsim::wire
