@@ -21,13 +21,21 @@ GOALS = [
     ("runtime_gdi_bench", "BM_SkinRowsToXrgb", "BM_SkinRowsMemcpy", 2.0),
     ("platform_bench", "BM_SkinBlitToWindow", "BM_FramebufferMemcpy", None),
     ("platform_bench", "BM_SkinCellBlitToWindow", "BM_SkinBlitToWindow", None),
+    ("platform_bench", "BM_PostToAnotherProgramAndAnswer", "BM_BareSocketPing", None),
 ]
-# Benchmarks whose counters are printed as they are.
-COUNTERS = [("homemenu_bench", "BM_OnPaintSteadyState")]
+# Benchmarks whose median wall time must stay at or under a time of its own (seconds).
+WALL_GOALS = [("platform_bench", "BM_PostToAnotherProgramAndAnswer", 30e-6)]
+# Benchmarks whose counters are printed (the median over the repetitions), the names that end
+# in the suffix, each at or under its goal where one is given.
+COUNTERS = [
+    ("homemenu_bench", "BM_OnPaintSteadyState", "_per_paint", {}),
+    ("homemenu_bench", "BM_TapToPressedLook", "_ms", {"median_ms": 1.0, "max_ms": 3.0}),
+]
 
 
 def run(build, binary, names, repetitions):
-    pattern = "^(" + "|".join(names) + ")$"
+    # A benchmark with a fixed iteration count is named with it ("/iterations:1").
+    pattern = "^(" + "|".join(names) + ")(/.*)?$"
     env = dict(os.environ, DEVSIM_BIN=os.path.join(build, "bin"))
     out = subprocess.run(
         [os.path.join(build, "bin", binary), "--benchmark_filter=" + pattern, "--benchmark_format=json",
@@ -38,7 +46,7 @@ def run(build, binary, names, repetitions):
     for b in json.loads(out)["benchmarks"]:
         if b.get("run_type") != "iteration" or "error_message" in b:
             continue
-        runs.setdefault(b["run_name"], []).append(b)
+        runs.setdefault(b["run_name"].split("/")[0], []).append(b)
     return runs
 
 
@@ -58,7 +66,9 @@ def main():
     wanted = {}
     for binary, a, b, _ in GOALS:
         wanted.setdefault(binary, set()).update([a, b])
-    for binary, name in COUNTERS:
+    for binary, name, _ in WALL_GOALS:
+        wanted.setdefault(binary, set()).add(name)
+    for binary, name, _, _ in COUNTERS:
         wanted.setdefault(binary, set()).add(name)
     results = {}
     for binary, names in wanted.items():
@@ -78,10 +88,24 @@ def main():
         mark = "" if goal is None else (" ok" if ratio <= goal else " over")
         print("| %s / %s | %.1f us | %.1f us | %.2fx%s | %s |" %
               (a, b, ta * 1e6, tb * 1e6, ratio, mark, "%.2fx" % goal if goal else "-"))
-    for _, name in COUNTERS:
-        for b in results.get(name, [])[:1]:
-            counters = {k: v for k, v in b.items() if k.endswith("_per_paint")}
-            print("| %s | %s |" % (name, ", ".join("%s %.1f" % kv for kv in sorted(counters.items()))))
+    for _, name, goal in WALL_GOALS:
+        t = median(name)
+        if t is None:
+            print("| %s | missing | %.1f us |" % (name, goal * 1e6))
+            continue
+        print("| %s | %.1f us%s | %.1f us |" % (name, t * 1e6, " ok" if t <= goal else " over", goal * 1e6))
+    for _, name, suffix, goals in COUNTERS:
+        runs = results.get(name, [])
+        if not runs:
+            print("| %s | missing |" % name)
+            continue
+        names = sorted(k for k in runs[0] if k.endswith(suffix))
+        shown = []
+        for k in names:
+            v = statistics.median(b[k] for b in runs if k in b)
+            mark = "" if k not in goals else (" ok (goal %.1f)" % goals[k] if v <= goals[k] else " over (goal %.1f)" % goals[k])
+            shown.append("%s %.2f%s" % (k, v, mark))
+        print("| %s | %s |" % (name, ", ".join(shown)))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "fixture/device.h"
@@ -60,7 +59,12 @@ bool Cancel(devsim::scenario::Device& device) {
 void BM_TapToPressedLook(benchmark::State& state) {
   devsim::scenario::Device device;
   std::string error;
-  if (!device.Boot({devsim::scenario::BootConfig::Image::kSample, 1}, &error)) {
+  // On the held virtual clock, so that the pen lock after each release ends on a tick the
+  // benchmark moves to, however loaded the machine.
+  devsim::scenario::BootConfig config;
+  config.image = devsim::scenario::BootConfig::Image::kSample;
+  config.clock = devsim::scenario::BootConfig::Clock::kVirtual;
+  if (!device.Boot(config, &error) || !device.HoldClock()) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -78,7 +82,10 @@ void BM_TapToPressedLook(benchmark::State& state) {
   for (auto _ : state) {
     for (int tap = 0; tap < kTaps; ++tap) {
       // The pen stays locked for 10 ms after a release.
-      std::this_thread::sleep_for(std::chrono::milliseconds(15));
+      if (!device.AdvanceClock(15)) {
+        state.SkipWithError("the clock did not move past the pen lock");
+        return;
+      }
       const auto start = Clock::now();
       if (!device.Press((kLeft + kRight) / 2, (kTop + kBottom) / 2)) {
         state.SkipWithError("a press was refused");

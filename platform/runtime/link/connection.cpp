@@ -17,6 +17,7 @@
 #include "protocol/core.h"
 #include "protocol/kinds.h"
 #include "protocol/paths.h"
+#include "protocol/ready_wait.h"
 
 namespace ce::link {
 namespace {
@@ -123,6 +124,8 @@ bool Connection::Call(std::uint32_t kind, const devsim::wire::Writer& payload, d
       p = std::move(stashed->second);
       Stashed().erase(stashed);
     } else {
+      pollfd pfd{fd_, POLLIN, 0};
+      devsim::wire::PollReady(&pfd, 1, -1);
       Receive(p);
     }
     if (p.header.reply_to == 0) {
@@ -154,11 +157,7 @@ void Connection::Answer(const devsim::wire::Packet& request, const devsim::wire:
 
 bool Connection::PumpOne(int host_timeout_ms, WaitMode mode) {
   pollfd pfd{fd_, POLLIN, 0};
-  int n;
-  do {
-    n = poll(&pfd, 1, host_timeout_ms);
-  } while (n < 0 && errno == EINTR);
-  if (n <= 0) return false;
+  if (devsim::wire::PollReady(&pfd, 1, host_timeout_ms) <= 0) return false;
   devsim::wire::Packet p;
   Receive(p);
   if (p.header.reply_to != 0) {

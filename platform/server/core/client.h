@@ -33,6 +33,7 @@ struct Client {
   // blocks on one client that has stopped reading.
   std::deque<std::vector<std::uint8_t>> outbox;
   std::size_t outbox_bytes = 0;
+  bool polls_out = false;  // the server's epoll set asks when it has room again
   bool broken = false;  // to be dropped at the end of this round
 
   // What the program is doing, as its idle reports and its waits tell (core/activity.h).

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -17,6 +18,7 @@
 #include "base/device_clock.h"
 #include "protocol/kinds.h"
 #include "protocol/paths.h"
+#include "protocol/ready_wait.h"
 
 namespace devsim::server {
 namespace {
@@ -25,6 +27,18 @@ constexpr std::size_t kMaxOutboxBytes = 16 * 1024 * 1024;
 
 using HostClock = std::chrono::steady_clock;
 
+// What an epoll event stands for: the listening socket, a watched descriptor or a client.
+constexpr std::uint64_t kListenTag = 0;
+constexpr std::uint64_t kWatchedTag = 1ull << 32;
+constexpr std::uint64_t kClientTag = 2ull << 32;
+
+void EpollSet(int epoll_fd, int op, int fd, std::uint32_t events, std::uint64_t tag) {
+  epoll_event ev{};
+  ev.events = events;
+  ev.data.u64 = tag;
+  epoll_ctl(epoll_fd, op, fd, &ev);
+}
+
 }  // namespace
 
 Server::Server(std::string root) : root_(std::move(root)) {}
@@ -32,6 +46,7 @@ Server::Server(std::string root) : root_(std::move(root)) {}
 Server::~Server() {
   if (virtual_clock_) ce::clock::UseVirtualTime(nullptr);
   for (auto& [id, c] : clients_) close(c->fd);
+  if (epoll_fd_ >= 0) close(epoll_fd_);
   if (listen_fd_ >= 0) {
     close(listen_fd_);
     unlink(paths::Socket(root_).c_str());
@@ -69,6 +84,8 @@ bool Server::Start(std::string* error) {
     *error = "cannot listen on " + sock + ": " + std::strerror(errno);
     return false;
   }
+  if (!Poller(error)) return false;
+  EpollSet(epoll_fd_, EPOLL_CTL_ADD, listen_fd_, EPOLLIN, kListenTag);
   On(this, &Server::OnHello);
   On(this, &Server::OnLog);
   On(this, &Server::OnPing);
@@ -196,13 +213,18 @@ void Server::Flush(Client& client) {
     const std::vector<std::uint8_t>& packet = client.outbox.front();
     ssize_t n = send(client.fd, packet.data(), packet.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // POLLOUT resumes it
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;  // EPOLLOUT resumes it
     if (n < 0) {
       client.broken = true;
       return;
     }
     client.outbox_bytes -= packet.size();
     client.outbox.pop_front();
+  }
+  const bool wants_out = !client.outbox.empty() && !client.broken;
+  if (wants_out != client.polls_out) {
+    client.polls_out = wants_out;
+    EpollSet(epoll_fd_, EPOLL_CTL_MOD, client.fd, wants_out ? EPOLLIN | EPOLLOUT : EPOLLIN, kClientTag | client.id);
   }
 }
 
@@ -272,8 +294,25 @@ void Server::Cancel(std::uint64_t timer) {
   timer_places_.erase(place);
 }
 
-void Server::Watch(int fd, std::function<void()> fn) { watched_[fd] = std::move(fn); }
-void Server::Unwatch(int fd) { watched_.erase(fd); }
+bool Server::Poller(std::string* error) {
+  if (epoll_fd_ >= 0) return true;
+  epoll_fd_ = epoll_create1(EPOLL_CLOEXEC);
+  if (epoll_fd_ >= 0) return true;
+  if (error) *error = std::string("epoll: ") + std::strerror(errno);
+  return false;
+}
+
+void Server::Watch(int fd, std::function<void()> fn) {
+  if (!Poller(nullptr)) return;
+  const bool known = watched_.count(fd) != 0;
+  watched_[fd] = std::move(fn);
+  if (!known) EpollSet(epoll_fd_, EPOLL_CTL_ADD, fd, EPOLLIN, kWatchedTag | static_cast<std::uint32_t>(fd));
+}
+
+void Server::Unwatch(int fd) {
+  // Before its close: a copy of it in a child process would keep it in the epoll set.
+  if (watched_.erase(fd)) epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
+}
 
 void Server::Accept() {
   int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -281,6 +320,7 @@ void Server::Accept() {
   auto c = std::make_unique<Client>();
   c->id = next_client_++;
   c->fd = fd;
+  EpollSet(epoll_fd_, EPOLL_CTL_ADD, fd, EPOLLIN, kClientTag | c->id);
   clients_.emplace(c->id, std::move(c));
 }
 
@@ -297,6 +337,7 @@ void Server::Drop(std::uint32_t id) {
   for (Area* area : areas_) area->OnClientGone(*it->second);
   if (it->second->wake_timer) Cancel(it->second->wake_timer);
   activity_.Gone(*it->second);
+  epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, it->second->fd, nullptr);
   close(it->second->fd);
   clients_.erase(it);
 }
@@ -383,25 +424,13 @@ void Server::Settle() {
 }
 
 void Server::Run() {
-  std::vector<pollfd> fds;
-  std::vector<std::uint32_t> ids;
+  constexpr int kMaxEvents = 64;
+  epoll_event events[kMaxEvents];
+  std::vector<int> watched;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ready;  // client id, its events
   while (!stopping_) {
-    fds.clear();
-    ids.clear();
-    fds.push_back({listen_fd_, POLLIN, 0});
-    ids.push_back(0);
-    for (auto& [fd, fn] : watched_) {
-      fds.push_back({fd, POLLIN, 0});
-      ids.push_back(0);
-    }
-    size_t first_client = fds.size();
-    for (auto& [id, c] : clients_) {
-      short events = POLLIN;
-      if (!c->outbox.empty()) events |= POLLOUT;
-      fds.push_back({c->fd, events, 0});
-      ids.push_back(id);
-    }
-    int n = poll(fds.data(), fds.size(), PollTimeoutMs());
+    const int n =
+        wire::SpinThenWait([&](int ms) { return epoll_wait(epoll_fd_, events, kMaxEvents, ms); }, PollTimeoutMs());
     if (n < 0 && errno != EINTR) break;
     RunDueHostTimers();
     RunDueTimers();
@@ -410,21 +439,37 @@ void Server::Run() {
       Settle();
       continue;
     }
-    if (fds[0].revents & POLLIN) Accept();
-    for (size_t i = 1; i < first_client; ++i) {
-      if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
-        auto it = watched_.find(fds[i].fd);
-        if (it != watched_.end()) {
-          auto fn = it->second;
-          fn();
-        }
+    // Served in the order of a poll over them all: the listener, the watched descriptors by
+    // number, then the clients by id.
+    bool accept = false;
+    watched.clear();
+    ready.clear();
+    for (int i = 0; i < n; ++i) {
+      const std::uint64_t tag = events[i].data.u64;
+      if (tag == kListenTag) {
+        accept = (events[i].events & EPOLLIN) != 0;
+      } else if ((tag & kWatchedTag) && (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR))) {
+        watched.push_back(static_cast<int>(tag & 0xFFFFFFFFu));
+      } else if (tag & kClientTag) {
+        ready.emplace_back(static_cast<std::uint32_t>(tag), static_cast<std::uint32_t>(events[i].events));
       }
     }
-    for (size_t i = first_client; i < fds.size() && !stopping_; ++i) {
-      Client* c = FindClient(ids[i]);
+    if (accept) Accept();
+    std::sort(watched.begin(), watched.end());
+    for (int fd : watched) {
+      auto it = watched_.find(fd);
+      if (it != watched_.end()) {
+        auto fn = it->second;
+        fn();
+      }
+    }
+    std::sort(ready.begin(), ready.end());
+    for (const auto& [id, revents] : ready) {
+      if (stopping_) break;
+      Client* c = FindClient(id);
       if (!c) continue;
-      if (fds[i].revents & POLLOUT) Flush(*c);
-      if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) Serve(*c);
+      if (revents & EPOLLOUT) Flush(*c);
+      if (revents & (EPOLLIN | EPOLLHUP | EPOLLERR)) Serve(*c);
     }
     DropBroken();
     Settle();

@@ -178,9 +178,12 @@ class Server {
   void RunDueTimers();
   void RunDueHostTimers();
   int PollTimeoutMs() const;
+  // The epoll set of the loop, made on first need (a descriptor may be watched before Start).
+  bool Poller(std::string* error);
 
   std::string root_;
   int listen_fd_ = -1;
+  int epoll_fd_ = -1;
   bool stopping_ = false;
   std::uint32_t next_client_ = 1;
   std::uint32_t next_seq_ = 1;

@@ -13,6 +13,7 @@
 
 #include "protocol/kinds.h"
 #include "protocol/paths.h"
+#include "protocol/ready_wait.h"
 
 namespace devsim::tool {
 
@@ -60,7 +61,7 @@ bool ToolClient::Exchange(std::uint32_t kind, const wire::Writer& payload, wire:
       wait_ms = left > 0 ? static_cast<int>(left) : 0;
     }
     pollfd pfd{fd_, POLLIN, 0};
-    int n = poll(&pfd, 1, wait_ms);
+    int n = wire::PollReady(&pfd, 1, wait_ms);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) {

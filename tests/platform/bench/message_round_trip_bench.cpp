@@ -1,7 +1,14 @@
 // The round trip of a message posted to a window of another program and answered by a post
-// back, through the server both ways.
+// back, through the server both ways; against a bare ping between two processes over a socket,
+// each sleeping in poll() until the other's packet comes.
 #include <benchmark/benchmark.h>
 #include <ce/window.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
 
 #include "bench_device.h"
 
@@ -31,5 +38,38 @@ void BM_PostToAnotherProgramAndAnswer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PostToAnotherProgramAndAnswer);
+
+bool PollAndRecv(int fd, char* buffer, std::size_t size) {
+  pollfd pfd{fd, POLLIN, 0};
+  return poll(&pfd, 1, -1) == 1 && recv(fd, buffer, size, 0) > 0;
+}
+
+void BM_BareSocketPing(benchmark::State& state) {
+  int pair[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
+    state.SkipWithError("no socket pair");
+    return;
+  }
+  // A packet the size of a posted message's.
+  char packet[44] = {};
+  const pid_t echo = fork();
+  if (echo == 0) {
+    close(pair[0]);
+    while (PollAndRecv(pair[1], packet, sizeof packet)) {
+      if (send(pair[1], packet, sizeof packet, MSG_NOSIGNAL) < 0) break;
+    }
+    _exit(0);
+  }
+  close(pair[1]);
+  for (auto _ : state) {
+    if (send(pair[0], packet, sizeof packet, MSG_NOSIGNAL) < 0 || !PollAndRecv(pair[0], packet, sizeof packet)) {
+      state.SkipWithError("the echo is gone");
+      break;
+    }
+  }
+  close(pair[0]);
+  waitpid(echo, nullptr, 0);
+}
+BENCHMARK(BM_BareSocketPing);
 
 }  // namespace
