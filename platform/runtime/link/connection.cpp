@@ -32,7 +32,7 @@ std::map<std::uint32_t, devsim::wire::Packet>& Stashed() {
 }
 
 void SendLogLine(std::string_view text) {
-  Post(devsim::protocol::Log{std::string(text)});
+  if (Connection* connection = Connection::Get()) connection->JournalLine(text);
 }
 
 }  // namespace
@@ -77,6 +77,7 @@ bool Connection::Connect() {
     return false;
   }
   client_id_ = greeted.client;
+  ring_.Open(devsim::paths::LogRing(root, client_id_));
   ce::debug::SetJournalSink(SendLogLine);
   return true;
 }
@@ -97,7 +98,19 @@ bool Connection::Receive(devsim::wire::Packet& packet) {
 void Connection::SendRequest(std::uint32_t kind, std::uint32_t seq, const devsim::wire::Writer& payload) {
   devsim::wire::Header h{kind, seq, 0, 0};
   if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
+  ++packets_sent_;
   sent_since_report_ = true;
+}
+
+void Connection::JournalLine(std::string_view text) {
+  // The server takes a drained line for a sign of running, as it takes a packet.
+  sent_since_report_ = true;
+  if (!ring_.Append(text, packets_sent_)) {
+    Post(devsim::protocol::Log::kKind, devsim::protocol::Encode(devsim::protocol::Log{std::string(text)}));
+    return;
+  }
+  // The doorbell: any packet wakes the server, which takes the ring's lines before serving it.
+  if (ring_.ServerSleeping()) Post(devsim::protocol::Log::kKind, devsim::protocol::Encode(devsim::protocol::Log{}));
 }
 
 void Connection::ReportIdle(std::uint64_t timer_due) {
@@ -152,6 +165,7 @@ void Connection::Answer(const devsim::wire::Packet& request, const devsim::wire:
                         std::uint32_t status) {
   devsim::wire::Header h{request.header.kind, 0, request.header.seq, status};
   if (!devsim::wire::SendPacket(fd_, h, payload.bytes())) Lost();
+  ++packets_sent_;
   sent_since_report_ = true;
 }
 

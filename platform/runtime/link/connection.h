@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "protocol/log_ring.h"
 #include "protocol/wire.h"
 
 namespace ce::link {
@@ -42,6 +43,9 @@ class Connection {
   // due at `timer_due` (device ms, 0: none), having read what the server pushed so far
   // (protocol/clock.h). Said again only when something changed since.
   void ReportIdle(std::uint64_t timer_due);
+  // Journals a program's debug output: through the ring the server made for the connection,
+  // else (no ring, no room, a text too long) as a Log packet; either way in order.
+  void JournalLine(std::string_view text);
 
   int fd() const { return fd_; }
   std::uint32_t client_id() const { return client_id_; }
@@ -54,6 +58,8 @@ class Connection {
   void SendRequest(std::uint32_t kind, std::uint32_t seq, const devsim::wire::Writer& payload);
 
   int fd_ = -1;
+  devsim::LogRing ring_;
+  std::uint32_t packets_sent_ = 0;  // what the ring's lines are placed after
   std::uint32_t client_id_ = 0;
   std::uint32_t next_seq_ = 1;
   std::uint32_t last_push_seen_ = 0;  // the seq of the last push read

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/log_ring.h"
+
 namespace devsim::server {
 
 // No deadline: a wait without a time-out.
@@ -35,6 +37,10 @@ struct Client {
   std::size_t outbox_bytes = 0;
   bool polls_out = false;  // the server's epoll set asks when it has room again
   bool broken = false;  // to be dropped at the end of this round
+  // The program's journal lines that came without a packet (protocol/log_ring.h), and how many
+  // packets it has sent (continuations not counted): a line waits for the packets before it.
+  LogRing ring;
+  std::uint32_t packets_received = 0;
 
   // What the program is doing, as its idle reports and its waits tell (core/activity.h).
   std::uint32_t last_push = 0;  // seq of the last packet pushed to it

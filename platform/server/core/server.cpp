@@ -44,6 +44,11 @@ void EpollSet(int epoll_fd, int op, int fd, std::uint32_t events, std::uint64_t 
 Server::Server(std::string root) : root_(std::move(root)) {}
 
 Server::~Server() {
+  // Lines written since the last turn, stamped while the device's clock is still the one.
+  for (auto& [id, c] : clients_) {
+    DrainRing(*c, true);
+    c->ring.Remove();
+  }
   if (virtual_clock_) ce::clock::UseVirtualTime(nullptr);
   for (auto& [id, c] : clients_) close(c->fd);
   if (epoll_fd_ >= 0) close(epoll_fd_);
@@ -162,6 +167,8 @@ void Server::OnHello(Call<protocol::Hello>& call) {
   std::string started = name_of_ ? name_of_(c.pid) : std::string();
   c.name = started.empty() ? call.request().name.substr(0, 64) : started;
   c.greeted = true;
+  // Without one (no room in the run folder) its lines come by packet.
+  if (!c.ring.mapped()) c.ring.Create(paths::LogRing(root_, c.id));
   call.Reply({c.id});
 }
 
@@ -265,9 +272,12 @@ void Server::EndClientsOf(pid_t pid) {
   // Only what is there now: a socket another process still holds open may never hang up.
   while (Client* client = FindClientByPid(pid)) {
     pollfd ready{client->fd, POLLIN, 0};
-    if (poll(&ready, 1, 0) != 1) return;
+    if (poll(&ready, 1, 0) != 1) break;
     Serve(*client);
   }
+  // The lines it wrote after its last packet.
+  for (auto& [id, c] : clients_)
+    if (c->pid == pid) DrainRing(*c);
 }
 
 std::uint64_t Server::At(std::uint64_t device_ms, std::function<void()> fn) {
@@ -334,6 +344,9 @@ void Server::DropBroken() {
 void Server::Drop(std::uint32_t id) {
   auto it = clients_.find(id);
   if (it == clients_.end()) return;
+  // Every line it wrote, before what its going does: the ring outlives a program killed.
+  DrainRing(*it->second, true);
+  it->second->ring.Remove();
   for (Area* area : areas_) area->OnClientGone(*it->second);
   if (it->second->wake_timer) Cancel(it->second->wake_timer);
   activity_.Gone(*it->second);
@@ -342,20 +355,67 @@ void Server::Drop(std::uint32_t id) {
   clients_.erase(it);
 }
 
+void Server::Ran(Client& client) {
+  if (!client.greeted || !client.idle) return;
+  client.idle = false;
+  if (client.wake_timer) Cancel(client.wake_timer);
+  client.wake_timer = 0;
+  activity_.Touch();
+}
+
+bool Server::DrainRing(Client& client, bool all) {
+  if (!client.ring.mapped()) return false;
+  bool any = false;
+  const std::string who = client.who();
+  const bool whole = client.ring.Drain(client.packets_received, all, [&](std::string_view text) {
+    any = true;
+    journal_.WriteLines(who, text);
+  });
+  if (!whole) {
+    journal_.Write("devsim", "stopped reading the journal ring of " + who + ": it was overwritten");
+    client.ring.Remove();
+  }
+  // A line is written while it runs.
+  if (any) Ran(client);
+  return any;
+}
+
+bool Server::DrainRings() {
+  bool any = false;
+  for (auto& [id, c] : clients_) any = DrainRing(*c) || any;
+  return any;
+}
+
+void Server::SetSleeping(bool sleeping) {
+  for (auto& [id, c] : clients_) c->ring.SetServerSleeping(sleeping);
+}
+
+int Server::WaitForEvents(epoll_event* events, int max_events, int timeout_ms) {
+  return wire::SpinThenWait(
+      [&](int ms) {
+        if (ms == 0) return epoll_wait(epoll_fd_, events, max_events, 0);
+        // Told before the last look: a program that appends after it rings the doorbell.
+        SetSleeping(true);
+        // Lines found now may have changed what the device waits for: the turn goes on.
+        const int n = epoll_wait(epoll_fd_, events, max_events, DrainRings() ? 0 : ms);
+        SetSleeping(false);
+        return n;
+      },
+      timeout_ms);
+}
+
 void Server::Serve(Client& client) {
+  // The lines the program wrote before the packet that comes now.
+  DrainRing(client);
   wire::Packet p;
   if (!wire::RecvOnePacket(client.fd, p)) {
     Drop(client.id);
     return;
   }
+  if (p.header.kind != kind::kContinued) ++client.packets_received;
   const std::string who = client.who();
-  if (client.greeted && p.header.kind != protocol::ProgramIdle::kKind && client.idle) {
-    // Whatever else a program sends, it sends while it runs.
-    client.idle = false;
-    if (client.wake_timer) Cancel(client.wake_timer);
-    client.wake_timer = 0;
-    activity_.Touch();
-  }
+  // Whatever else a program sends, it sends while it runs.
+  if (p.header.kind != protocol::ProgramIdle::kKind) Ran(client);
   if (p.header.kind == kind::kInvalid) {
     // Not even a header: there is no request to answer.
     journal_.Write("devsim", "dropped a runt packet from " + who);
@@ -429,9 +489,9 @@ void Server::Run() {
   std::vector<int> watched;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> ready;  // client id, its events
   while (!stopping_) {
-    const int n =
-        wire::SpinThenWait([&](int ms) { return epoll_wait(epoll_fd_, events, kMaxEvents, ms); }, PollTimeoutMs());
+    const int n = WaitForEvents(events, kMaxEvents, PollTimeoutMs());
     if (n < 0 && errno != EINTR) break;
+    DrainRings();
     RunDueHostTimers();
     RunDueTimers();
     if (n <= 0) {
@@ -474,6 +534,7 @@ void Server::Run() {
     DropBroken();
     Settle();
   }
+  DrainRings();
   // What is still queued goes out before the sockets close (the shutdown's own reply, say).
   for (auto& [id, c] : clients_) {
     pollfd pfd{c->fd, POLLOUT, 0};

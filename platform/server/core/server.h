@@ -25,6 +25,8 @@
 #include "protocol/core.h"
 #include "protocol/wire.h"
 
+struct epoll_event;
+
 namespace devsim::server {
 
 // An area of the server (windows, registry, processes, ...), told of clients that go and of
@@ -167,6 +169,16 @@ class Server {
 
   void Accept();
   void Serve(Client& client);
+  // What a program's running tells: it is not idle (any packet but an idle report, any line).
+  void Ran(Client& client);
+  // Journals the lines of the client's ring that are due (`all`: every line, it is going).
+  // TRUE when it journaled a line.
+  bool DrainRing(Client& client, bool all = false);
+  bool DrainRings();
+  // Says to every ring whether the server is about to sleep.
+  void SetSleeping(bool sleeping);
+  // epoll_wait, with the rings drained before a sleep.
+  int WaitForEvents(epoll_event* events, int max_events, int timeout_ms);
   void Drop(std::uint32_t id);
   void DropBroken();
   // Sends now when the socket has room, else queues; a client too far behind is dropped.
