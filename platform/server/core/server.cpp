@@ -31,6 +31,8 @@ using HostClock = std::chrono::steady_clock;
 constexpr std::uint64_t kListenTag = 0;
 constexpr std::uint64_t kWatchedTag = 1ull << 32;
 constexpr std::uint64_t kClientTag = 2ull << 32;
+// Not the kernel's: lines came through the rings while the server looked.
+constexpr std::uint64_t kRingsTag = 4ull << 32;
 
 void EpollSet(int epoll_fd, int op, int fd, std::uint32_t events, std::uint64_t tag) {
   epoll_event ev{};
@@ -393,12 +395,18 @@ void Server::SetSleeping(bool sleeping) {
 int Server::WaitForEvents(epoll_event* events, int max_events, int timeout_ms) {
   return wire::SpinThenWait(
       [&](int ms) {
-        if (ms == 0) return epoll_wait(epoll_fd_, events, max_events, 0);
         // Told before the last look: a program that appends after it rings the doorbell.
-        SetSleeping(true);
-        // Lines found now may have changed what the device waits for: the turn goes on.
-        const int n = epoll_wait(epoll_fd_, events, max_events, DrainRings() ? 0 : ms);
-        SetSleeping(false);
+        if (ms != 0) SetSleeping(true);
+        // Lines found now may have changed what the device waits for: the turn goes on. And a
+        // spin that finds lines pays, so that the server stays awake for a program that writes.
+        const bool lines = DrainRings();
+        int n = epoll_wait(epoll_fd_, events, max_events, lines ? 0 : ms);
+        if (ms != 0) SetSleeping(false);
+        if (n == 0 && lines) {
+          events[0] = epoll_event{};
+          events[0].data.u64 = kRingsTag;
+          n = 1;
+        }
         return n;
       },
       timeout_ms);
