@@ -18,9 +18,12 @@ inline std::string RotatedJournal(const std::string& journal) { return journal +
 inline std::string JournalStart(const std::string& journal) { return journal + ".start"; }
 // The virtual clock's device time (protocol/clock_layout.h).
 inline std::string Clock(const std::string& root) { return StateDir(root) + "/clock"; }
-// The journal ring of one program's connection (protocol/log_ring.h), by its client id.
+// The journal ring of one program's connection (protocol/log_ring.h), by its client id:
+// <prefix><id><suffix>.
+inline constexpr char kLogRingPrefix[] = "log-";
+inline constexpr char kLogRingSuffix[] = ".ring";
 inline std::string LogRing(const std::string& root, std::uint32_t client) {
-  return StateDir(root) + "/log-" + std::to_string(client) + ".ring";
+  return StateDir(root) + "/" + kLogRingPrefix + std::to_string(client) + kLogRingSuffix;
 }
 inline std::string ServerPid(const std::string& root) { return StateDir(root) + "/server.pid"; }
 // The pid of a server still loading the device's state; gone once it listens.

@@ -1,5 +1,6 @@
 #include "core/server.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/epoll.h>
@@ -63,6 +64,7 @@ Server::~Server() {
 bool Server::Start(std::string* error) {
   std::string dir = paths::StateDir(root_);
   mkdir(dir.c_str(), 0755);
+  RemoveOldRings(dir);
   std::string sock = paths::Socket(root_);
   sockaddr_un addr{};
   if (sock.size() >= sizeof(addr.sun_path)) {
@@ -107,6 +109,18 @@ bool Server::Start(std::string* error) {
   }
   journal_.Write("devsim", std::string("server started: boot with ") + clock);
   return true;
+}
+
+void Server::RemoveOldRings(const std::string& dir) {
+  // Left by a server that did not end in order; their lines were its boot's.
+  DIR* folder = opendir(dir.c_str());
+  if (!folder) return;
+  while (dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name.starts_with(paths::kLogRingPrefix) && name.ends_with(paths::kLogRingSuffix))
+      unlink((dir + "/" + std::string(name)).c_str());
+  }
+  closedir(folder);
 }
 
 bool Server::StartClock(std::string* error) {

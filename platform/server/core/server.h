@@ -166,6 +166,7 @@ class Server {
   void OnShutdown(Call<protocol::Shutdown>& call);
   void OnProgramIdle(Call<protocol::ProgramIdle>& call);
   bool StartClock(std::string* error);
+  void RemoveOldRings(const std::string& dir);
 
   void Accept();
   void Serve(Client& client);

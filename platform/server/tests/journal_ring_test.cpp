@@ -1,6 +1,6 @@
 // Debug output through the journal ring of a program's connection: its lines keep their place
 // among the program's packets and those that go by packet, none is lost when the program is
-// killed, and a line written as the server goes to sleep wakes it.
+// killed, a line written as the server goes to sleep wakes it, and no ring outlives its boot.
 #include <dirent.h>
 #include <sched.h>
 #include <signal.h>
@@ -48,7 +48,7 @@ class JournalRingTest : public devsim::server::testing::ServerFixture {
     DIR* dir = opendir(devsim::paths::StateDir(root_).c_str());
     while (dirent* entry = dir ? readdir(dir) : nullptr) {
       const std::string name = entry->d_name;
-      if (name.rfind("log-", 0) == 0) found = devsim::paths::StateDir(root_) + "/" + name;
+      if (name.starts_with(devsim::paths::kLogRingPrefix)) found = devsim::paths::StateDir(root_) + "/" + name;
     }
     if (dir) closedir(dir);
     return found;
@@ -128,6 +128,14 @@ TEST_F(JournalRingTest, ALineWrittenAsTheServerSleepsIsJournaledAtOnce) {
     return late;
   }, "sleeper"));
   EXPECT_EQ(report, "");
+}
+
+TEST_F(JournalRingTest, ABootRemovesTheRingsOfTheOneBefore) {
+  StopServer();
+  const std::string left = devsim::paths::LogRing(root_, 7);
+  WriteRootFile(left.substr(root_.size() + 1), "left by a server that crashed");
+  StartServer();
+  EXPECT_TRUE(OnlyRing().empty()) << OnlyRing();
 }
 
 }  // namespace
