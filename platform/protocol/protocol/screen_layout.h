@@ -22,7 +22,13 @@ struct Header {
   std::atomic<std::uint32_t> backlight_on;
   // Bumped whenever the owner map changes, so that a program may keep a copy of its own.
   std::atomic<std::uint32_t> owner_generation;
-  std::uint32_t reserved[11];
+  // Bumped whenever what finding a top-level window or its visibility answers may change, so that
+  // a program may answer again what it was told while the count stands.
+  std::atomic<std::uint32_t> window_generation;
+  // Bumped whenever a registry key may have gone (deleted, or the registry put back), so that a
+  // program may take a key it was told exists as still there while the count stands.
+  std::atomic<std::uint32_t> registry_generation;
+  std::uint32_t reserved[9];
 };
 
 // Written by anyone.

@@ -16,6 +16,7 @@ namespace {
 namespace screen = devsim::screen;
 
 screen::Counters* g_counters = nullptr;
+const screen::Header* g_header = nullptr;
 
 // Maps the device's screen; on failure the raster engine keeps its private screen. What only
 // the server writes, the header and the owner map, is mapped read-only.
@@ -40,6 +41,7 @@ void MapScreen() {
   }
   auto* bytes = static_cast<std::uint8_t*>(base);
   g_counters = reinterpret_cast<screen::Counters*>(bytes + screen::kCountersOffset);
+  g_header = reinterpret_cast<const screen::Header*>(bytes);
   gdi::SetScreen(gdi::Screen{reinterpret_cast<std::uint32_t*>(bytes + screen::kPixelsOffset),
                              reinterpret_cast<const std::uint32_t*>(bytes + screen::kOwnerOffset),
                              &reinterpret_cast<const screen::Header*>(bytes)->owner_generation});
@@ -61,6 +63,11 @@ link::Connection* Link() {
     }
   }
   return c;
+}
+
+const screen::Header* ScreenHeader() {
+  Link();
+  return g_header;
 }
 
 void ScreenChanged() {

@@ -9,6 +9,7 @@
 #include "link/connection.h"
 #include "link/request.h"
 #include "protocol/input.h"
+#include "protocol/screen_layout.h"
 #include "protocol/window.h"
 #include "protocol/wire.h"
 
@@ -25,6 +26,9 @@ bool Request(const R& request, typename R::Reply* reply = nullptr, link::WaitMod
   Link();
   return link::Ask(request, reply, ERROR_INVALID_WINDOW_HANDLE, mode);
 }
+
+// The shared screen's header as the server keeps it, or nullptr without a device; connects first.
+const devsim::screen::Header* ScreenHeader();
 
 // Tells the viewer that pixels changed.
 void ScreenChanged();

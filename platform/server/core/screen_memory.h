@@ -22,6 +22,14 @@ class ScreenMemory {
   void OwnersChanged() {
     if (header_) header_->owner_generation.fetch_add(1);
   }
+  // After every change of what finding a top-level window or its visibility answers.
+  void WindowsChanged() {
+    if (header_) header_->window_generation.fetch_add(1);
+  }
+  // After every key that may have gone.
+  void RegistryKeysGone() {
+    if (header_) header_->registry_generation.fetch_add(1);
+  }
 
  private:
   void* base_ = nullptr;
