@@ -98,11 +98,6 @@ Area CardcalcScenario::Control(const std::u16string& class_name, const std::u16s
   return {};
 }
 
-void CardcalcScenario::Tap(int x, int y) {
-  ASSERT_TRUE(device_.Tap(x, y));
-  ASSERT_TRUE(device_.WaitIdle(game_.pid));
-}
-
 void CardcalcScenario::TapButton(const std::u16string& caption) {
   const Area a = Control(u"BUTTON", caption);
   ASSERT_FALSE(a.empty()) << "no reachable button " << std::string(caption.begin(), caption.end());

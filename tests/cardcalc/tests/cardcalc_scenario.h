@@ -60,8 +60,8 @@ class CardcalcScenario : public devsim::scenario::ScenarioTest, public ::testing
   // The screen rectangle of the game's control of that class and title, the part of it the pen
   // reaches (not under the task bar, not off the screen); empty when none.
   Area Control(const std::u16string& class_name, const std::u16string& title = {}, int nth = 0);
-  void Tap(int x, int y);
   // A tap at the middle of the reachable part of the button with that caption.
+  std::uint32_t UnderTest() const override { return game_.pid; }
   void TapButton(const std::u16string& caption);
   // Taps the symbol keys one after the other.
   void TypeKeys(const std::u16string& symbols);

@@ -35,11 +35,6 @@ Area GalleryTest::Place(int id) {
   return it == places_.end() ? Area{} : it->second;
 }
 
-void GalleryTest::Act(const std::optional<devsim::client::InputResult>& result) {
-  ASSERT_TRUE(result);
-  ASSERT_TRUE(device_.WaitIdle(program_.pid));
-}
-
 std::vector<std::string> GalleryTest::Told(std::uint64_t from) {
   std::vector<std::string> lines;
   for (const std::string& line : device_.JournalLines(from)) {

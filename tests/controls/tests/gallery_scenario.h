@@ -53,11 +53,7 @@ class GalleryTest : public devsim::scenario::ScenarioTest {
 
   // Byte of the journal where the next step starts.
   std::uint64_t Mark() { return device_.JournalSize(); }
-  void Tap(int x, int y) { Act(device_.Tap(x, y)); }
-  void Press(int x, int y) { Act(device_.Press(x, y)); }
-  void Move(int x, int y) { Act(device_.Move(x, y)); }
-  void Release(int x, int y) { Act(device_.Release(x, y)); }
-  void Key(std::uint32_t vk) { Act(device_.Key(vk)); }
+  std::uint32_t UnderTest() const override { return program_.pid; }
 
   // What the controls told the gallery since `from` ("command 400 7", "notify 700 -2 1").
   std::vector<std::string> Told(std::uint64_t from);
@@ -76,7 +72,6 @@ class GalleryTest : public devsim::scenario::ScenarioTest {
   std::vector<std::uint32_t> Pixels(const Area& r);
 
  private:
-  void Act(const std::optional<devsim::client::InputResult>& result);
   devsim::scenario::Program program_;
   std::map<int, Area> places_;
 };

@@ -145,31 +145,6 @@ void EditionScenario::StartShellStandIn() {
   ASSERT_TRUE(device_.WaitVisible(u"slave"));
 }
 
-void EditionScenario::Tap(int x, int y) {
-  ASSERT_TRUE(device_.Tap(x, y));
-  ASSERT_TRUE(device_.WaitIdle(page_.pid));
-}
-
-void EditionScenario::Press(int x, int y) {
-  ASSERT_TRUE(device_.Press(x, y));
-  ASSERT_TRUE(device_.WaitIdle(page_.pid));
-}
-
-void EditionScenario::Move(int x, int y) {
-  ASSERT_TRUE(device_.Move(x, y));
-  ASSERT_TRUE(device_.WaitIdle(page_.pid));
-}
-
-void EditionScenario::Release(int x, int y) {
-  ASSERT_TRUE(device_.Release(x, y));
-  ASSERT_TRUE(device_.WaitIdle(page_.pid));
-}
-
-void EditionScenario::Key(std::uint32_t key) {
-  ASSERT_TRUE(device_.Key(key));
-  ASSERT_TRUE(device_.WaitIdle(page_.pid));
-}
-
 void EditionScenario::ExpectScreen(const Picture& expected, const std::string& what, const RECT* area) {
   RECT within{0, 0, 800, 480};
   if (area != nullptr) {

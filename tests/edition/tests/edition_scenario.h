@@ -73,12 +73,8 @@ class EditionScenario : public devsim::scenario::ScenarioTest {
   // The shell's window, a probe standing in for it that writes what it receives.
   void StartShellStandIn();
 
-  // Pen and keys, each followed by the wait until the page has handled it.
-  void Tap(int x, int y);
-  void Press(int x, int y);
-  void Move(int x, int y);
-  void Release(int x, int y);
-  void Key(std::uint32_t key);
+  // Pen and keys wait until the page has handled them.
+  std::uint32_t UnderTest() const override { return page_.pid; }
   static POINT Middle(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
   // ---- What the device shows and did ----

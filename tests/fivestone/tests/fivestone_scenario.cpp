@@ -53,26 +53,6 @@ void FivestoneScenario::StartGame() {
   ASSERT_TRUE(device_.WaitIdle(game_.pid)) << "the game did not settle";
 }
 
-void FivestoneScenario::Tap(int x, int y) {
-  ASSERT_TRUE(device_.Tap(x, y));
-  ASSERT_TRUE(device_.WaitIdle(game_.pid));
-}
-
-void FivestoneScenario::Press(int x, int y) {
-  ASSERT_TRUE(device_.Press(x, y));
-  ASSERT_TRUE(device_.WaitIdle(game_.pid));
-}
-
-void FivestoneScenario::Release(int x, int y) {
-  ASSERT_TRUE(device_.Release(x, y));
-  ASSERT_TRUE(device_.WaitIdle(game_.pid));
-}
-
-void FivestoneScenario::Key(std::uint32_t key) {
-  ASSERT_TRUE(device_.Key(key));
-  ASSERT_TRUE(device_.WaitIdle(game_.pid));
-}
-
 void FivestoneScenario::TapButton(const std::u16string& text) {
   const auto button = Button(text);
   ASSERT_TRUE(button);

@@ -30,11 +30,8 @@ class FivestoneScenario : public devsim::scenario::ScenarioTest {
   void StartGame();
 
   // Each returns once the game has handled it.
-  void Tap(int x, int y);
+  std::uint32_t UnderTest() const override { return game_.pid; }
   void TapCell(BoardCell cell) { Tap(CellX(cell.x), CellY(cell.y)); }
-  void Press(int x, int y);
-  void Release(int x, int y);
-  void Key(std::uint32_t key);
   void TapButton(const std::u16string& text);
   // Covers the game's window with another and takes that away, so that the game paints again.
   void Repaint();

@@ -155,36 +155,6 @@ void PickerScenario::PassDeviceMs(std::uint32_t ms) {
   ASSERT_TRUE(device_.AdvanceClock(ms, 3 * devsim::scenario::kDefaultTimeoutMs + static_cast<int>(ms / 100)));
 }
 
-void PickerScenario::Tap(const POINT& p) {
-  ASSERT_TRUE(device_.Tap(p.x, p.y));
-  ASSERT_TRUE(device_.WaitIdle(picker_.pid));
-}
-
-void PickerScenario::Press(const POINT& p) {
-  ASSERT_TRUE(device_.Press(p.x, p.y));
-  ASSERT_TRUE(device_.WaitIdle(picker_.pid));
-}
-
-void PickerScenario::Release(const POINT& p) {
-  ASSERT_TRUE(device_.Release(p.x, p.y));
-  ASSERT_TRUE(device_.WaitIdle(picker_.pid));
-}
-
-void PickerScenario::Key(std::uint32_t key) {
-  ASSERT_TRUE(device_.Key(key));
-  ASSERT_TRUE(device_.WaitIdle(picker_.pid));
-}
-
-void PickerScenario::KeyDown(std::uint32_t key) {
-  ASSERT_TRUE(device_.KeyDown(key));
-  ASSERT_TRUE(device_.WaitIdle(picker_.pid));
-}
-
-void PickerScenario::KeyUp(std::uint32_t key) {
-  ASSERT_TRUE(device_.KeyUp(key));
-  ASSERT_TRUE(device_.WaitIdle(picker_.pid));
-}
-
 int PickerScenario::TextDifferences(const RECT& area, const std::u16string& text, COLORREF colour,
                                     const char16_t* picturePath) {
   // The page's picture, decoded by the device library from the device's own file. The library

@@ -93,12 +93,10 @@ class PickerScenario : public devsim::scenario::ScenarioTest {
   void PassDeviceMs(std::uint32_t ms);
 
   // Pen and keys, each followed by the wait until the picker has handled it.
-  void Tap(const POINT& p);
-  void Press(const POINT& p);
-  void Release(const POINT& p);
-  void Key(std::uint32_t key);
-  void KeyDown(std::uint32_t key);
-  void KeyUp(std::uint32_t key);
+  std::uint32_t UnderTest() const override { return picker_.pid; }
+  void Tap(const POINT& p) { ScenarioTest::Tap(p.x, p.y); }
+  void Press(const POINT& p) { ScenarioTest::Press(p.x, p.y); }
+  void Release(const POINT& p) { ScenarioTest::Release(p.x, p.y); }
 
   // ---- What the device shows ----
   // Pixels in `area` that differ from a normal picture (the page's unless told) with `text`

@@ -111,14 +111,8 @@ void ShellScenario::PostTap(int cell) {
 void ShellScenario::PostKey(std::uint32_t key) { Poke("0x100 " + std::to_string(key) + " 0"); }
 
 void ShellScenario::Tap(int cell) {
-  ASSERT_TRUE(device_.Tap(CellX(cell), CellY(cell)));
-  ASSERT_TRUE(device_.WaitIdle(shell_.pid));
+  ScenarioTest::Tap(CellX(cell), CellY(cell));
   SettlePen();
-}
-
-void ShellScenario::Key(std::uint32_t key) {
-  ASSERT_TRUE(device_.Key(key));
-  ASSERT_TRUE(device_.WaitIdle(shell_.pid));
 }
 
 void ShellScenario::SettlePen() { WaitDeviceMs(25); }
@@ -203,7 +197,6 @@ std::vector<TimedLine> ShellScenario::TimedLinesFrom(std::uint64_t mark) const {
 void ShellScenario::ExpectLog(const std::string& text, std::uint64_t mark) {
   ASSERT_TRUE(device_.WaitLog(text, mark)) << "no journal line \"" << text << "\"";
 }
-
 
 std::vector<std::string> ShellScenario::Started(std::uint64_t mark) const {
   std::vector<std::string> started;

@@ -86,8 +86,8 @@ class ShellScenario : public devsim::scenario::ScenarioTest {
   void PostKey(std::uint32_t key);
   // A tap on a cell through the screen, then the wait until the shell takes the pen again.
   void Tap(int cell);
-  // A hardware key, then the wait until the shell has handled it.
-  void Key(std::uint32_t key);
+  // Keys wait until the shell has handled them.
+  std::uint32_t UnderTest() const override { return shell_.pid; }
   // After a release the shell ignores the pen for 10 ms (20 after "Video"): moves the device
   // clock past that.
   void SettlePen();

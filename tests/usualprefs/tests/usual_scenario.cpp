@@ -143,41 +143,6 @@ void UsualScenario::QuitApplet() {
 
 bool UsualScenario::AppletRuns() { return device_.FindWindow(kAppletClass).has_value(); }
 
-void UsualScenario::Tap(int x, int y) {
-  ASSERT_TRUE(device_.Tap(x, y));
-  ASSERT_TRUE(device_.WaitIdle(applet_.pid));
-}
-
-void UsualScenario::Press(int x, int y) {
-  ASSERT_TRUE(device_.Press(x, y));
-  ASSERT_TRUE(device_.WaitIdle(applet_.pid));
-}
-
-void UsualScenario::Move(int x, int y) {
-  ASSERT_TRUE(device_.Move(x, y));
-  ASSERT_TRUE(device_.WaitIdle(applet_.pid));
-}
-
-void UsualScenario::Release(int x, int y) {
-  ASSERT_TRUE(device_.Release(x, y));
-  ASSERT_TRUE(device_.WaitIdle(applet_.pid));
-}
-
-void UsualScenario::Key(std::uint32_t key) {
-  ASSERT_TRUE(device_.Key(key));
-  ASSERT_TRUE(device_.WaitIdle(applet_.pid));
-}
-
-void UsualScenario::KeyDown(std::uint32_t key) {
-  ASSERT_TRUE(device_.KeyDown(key));
-  ASSERT_TRUE(device_.WaitIdle(applet_.pid));
-}
-
-void UsualScenario::KeyUp(std::uint32_t key) {
-  ASSERT_TRUE(device_.KeyUp(key));
-  ASSERT_TRUE(device_.WaitIdle(applet_.pid));
-}
-
 void UsualScenario::TapControl(const std::string& key) {
   const POINT p = Middle(Skin::Sample().Rect(key));
   Tap(p.x, p.y);

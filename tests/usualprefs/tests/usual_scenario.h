@@ -70,14 +70,8 @@ class UsualScenario : public devsim::scenario::ScenarioTest {
   bool AppletRuns();
   const devsim::scenario::Program& applet() const { return applet_; }
 
-  // Pen and keys, each followed by the wait until the applet has handled it.
-  void Tap(int x, int y);
-  void Press(int x, int y);
-  void Move(int x, int y);
-  void Release(int x, int y);
-  void Key(std::uint32_t key);
-  void KeyDown(std::uint32_t key);
-  void KeyUp(std::uint32_t key);
+  // Pen and keys wait until the applet has handled them.
+  std::uint32_t UnderTest() const override { return applet_.pid; }
   // The middle of a skin rectangle of the sample image.
   static POINT Middle(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
   void TapControl(const std::string& key);
