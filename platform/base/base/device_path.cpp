@@ -73,6 +73,33 @@ Entry Lookup(const std::string& folder, std::u16string_view name) {
   return Stat(folder, best);
 }
 
+// Splits `device_path` into its components and checks them, with no host call.
+DWORD Split(const char* root, const WCHAR* device_path, bool wildcard_leaf, std::vector<std::u16string_view>* parts) {
+  if (!device_path) return ERROR_INVALID_PARAMETER;
+  if (!*device_path) return ERROR_PATH_NOT_FOUND;
+  if (!root || !*root) return ERROR_PATH_NOT_FOUND;
+  std::u16string_view rest(device_path);
+  while (!rest.empty()) {
+    size_t cut = rest.find(u'\\');
+    std::u16string_view part = rest.substr(0, cut);
+    rest = cut == std::u16string_view::npos ? std::u16string_view{} : rest.substr(cut + 1);
+    if (part.empty() || part == u".") continue;
+    if (part == u"..") return ERROR_INVALID_NAME;
+    parts->push_back(part);
+  }
+  for (size_t i = 0; i < parts->size(); ++i) {
+    if (!ValidName((*parts)[i], wildcard_leaf && i + 1 == parts->size())) return ERROR_INVALID_NAME;
+  }
+  if (!parts->empty() && EqualNoCase((*parts)[0], kSimulatorFolder)) return ERROR_ACCESS_DENIED;
+  return ERROR_SUCCESS;
+}
+
+std::string RootFolder(const char* root) {
+  std::string folder = root;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
 }  // namespace
 
 bool SameName(std::string_view host_name, std::u16string_view device_name) {
@@ -83,29 +110,25 @@ DWORD Resolve(const WCHAR* device_path, HostPath* out, bool wildcard_leaf) {
   return ResolveIn(std::getenv("DEVSIM_ROOT"), device_path, out, wildcard_leaf);
 }
 
+bool SpelledPath(const char* root, const WCHAR* device_path, HostPath* out) {
+  *out = HostPath{};
+  std::vector<std::u16string_view> parts;
+  if (Split(root, device_path, false, &parts) != ERROR_SUCCESS || parts.empty()) return false;
+  out->root = out->folder = RootFolder(root);
+  for (size_t i = 0; i + 1 < parts.size(); ++i) out->folder.append("/").append(ToUtf8(parts[i]));
+  out->in_root = parts.size() == 1;
+  out->leaf = std::u16string(parts.back());
+  out->path = out->folder;
+  out->path.append("/").append(ToUtf8(out->leaf));
+  return true;
+}
+
 DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool wildcard_leaf) {
   *out = HostPath{};
-  if (!device_path) return ERROR_INVALID_PARAMETER;
-  if (!*device_path) return ERROR_PATH_NOT_FOUND;
-  if (!root || !*root) return ERROR_PATH_NOT_FOUND;
-
   std::vector<std::u16string_view> parts;
-  std::u16string_view rest(device_path);
-  while (!rest.empty()) {
-    size_t cut = rest.find(u'\\');
-    std::u16string_view part = rest.substr(0, cut);
-    rest = cut == std::u16string_view::npos ? std::u16string_view{} : rest.substr(cut + 1);
-    if (part.empty() || part == u".") continue;
-    if (part == u"..") return ERROR_INVALID_NAME;
-    parts.push_back(part);
-  }
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (!ValidName(parts[i], wildcard_leaf && i + 1 == parts.size())) return ERROR_INVALID_NAME;
-  }
-  if (!parts.empty() && EqualNoCase(parts[0], kSimulatorFolder)) return ERROR_ACCESS_DENIED;
+  if (DWORD error = Split(root, device_path, wildcard_leaf, &parts)) return error;
 
-  std::string folder = root;
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  std::string folder = RootFolder(root);
   out->root = folder;
   if (parts.empty()) {
     out->path = out->folder = folder;
@@ -118,8 +141,9 @@ DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool 
     if (!e.exists || !e.is_dir) return ERROR_PATH_NOT_FOUND;
     folder += "/" + e.name;
   }
+  // A folder on the way was found a directory already; only the root is yet to be seen.
   struct stat st {};
-  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
+  if (parts.size() == 1 && (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) return ERROR_PATH_NOT_FOUND;
 
   out->folder = folder;
   out->in_root = parts.size() == 1;

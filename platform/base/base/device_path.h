@@ -30,6 +30,12 @@ DWORD Resolve(const WCHAR* device_path, HostPath* out, bool wildcard_leaf = fals
 // The same below a given device root (the server resolves for the device it serves).
 DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool wildcard_leaf = false);
 
+// The host path `device_path` names when every component is spelled as on the host: the entry
+// Resolve would pick first. Fills *out as Resolve does, but looks nothing up (exists stays
+// false), for a caller that opens the path refusing every link on the way and falls back to
+// Resolve when that fails. FALSE for a path Resolve refuses, and for the root itself.
+bool SpelledPath(const char* root, const WCHAR* device_path, HostPath* out);
+
 // Case-insensitive equality of a host (UTF-8) name and a device name.
 bool SameName(std::string_view host_name, std::u16string_view device_name);
 

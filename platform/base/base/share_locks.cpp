@@ -11,28 +11,47 @@ namespace {
 
 // Far past any file the device holds, and clear of the largest offset.
 constexpr off_t kBase = INT64_MAX - 0x100;
-constexpr off_t kOpen = kBase + 0;
-constexpr off_t kHasRead = kBase + 1;
-constexpr off_t kHasWrite = kBase + 2;
-constexpr off_t kDeniesRead = kBase + 3;
-constexpr off_t kDeniesWrite = kBase + 4;
 
-bool Take(int fd, off_t byte) {
+// The order of the bytes is chosen so that the usual opens take their bytes in one range and
+// find their conflicts in another: a read that shares nothing takes the first four and checks
+// the last three.
+enum Byte : unsigned { kDeniesWrite, kOpen, kHasRead, kDeniesRead, kHasWrite, kBytes };
+
+constexpr unsigned Bit(Byte byte) { return 1u << byte; }
+
+// Calls `each(first, count)` for every run of neighbouring bytes in `bytes`.
+template <typename Each>
+bool EveryRun(unsigned bytes, Each each) {
+  for (unsigned first = 0; first < kBytes;) {
+    if (!(bytes & (1u << first))) {
+      ++first;
+      continue;
+    }
+    unsigned end = first;
+    while (end < kBytes && (bytes & (1u << end))) ++end;
+    if (!each(kBase + first, static_cast<off_t>(end - first))) return false;
+    first = end;
+  }
+  return true;
+}
+
+bool Take(int fd, off_t start, off_t count) {
   struct flock lock {};
   lock.l_type = F_RDLCK;
   lock.l_whence = SEEK_SET;
-  lock.l_start = byte;
-  lock.l_len = 1;
+  lock.l_start = start;
+  lock.l_len = count;
   return fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
-// Whether another open file description holds a lock on `byte`.
-bool HeldElsewhere(int fd, off_t byte) {
+// Whether another open file description holds a lock on any byte of the range; a write lock
+// meets every lock but this description's own.
+bool HeldElsewhere(int fd, off_t start, off_t count) {
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  lock.l_start = byte;
-  lock.l_len = 1;
+  lock.l_start = start;
+  lock.l_len = count;
   if (fcntl(fd, F_OFD_GETLK, &lock) != 0) return false;
   return lock.l_type != F_UNLCK;
 }
@@ -40,23 +59,16 @@ bool HeldElsewhere(int fd, off_t byte) {
 }  // namespace
 
 bool ClaimShare(int fd, DWORD access, DWORD share_mode) {
-  bool reads = access & GENERIC_READ;
-  bool writes = access & GENERIC_WRITE;
-  bool denies_read = !(share_mode & FILE_SHARE_READ);
-  bool denies_write = !(share_mode & FILE_SHARE_WRITE);
+  unsigned held = Bit(kOpen), met = 0;
+  if (access & GENERIC_READ) held |= Bit(kHasRead), met |= Bit(kDeniesRead);
+  if (access & GENERIC_WRITE) held |= Bit(kHasWrite), met |= Bit(kDeniesWrite);
+  if (!(share_mode & FILE_SHARE_READ)) held |= Bit(kDeniesRead), met |= Bit(kHasRead);
+  if (!(share_mode & FILE_SHARE_WRITE)) held |= Bit(kDeniesWrite), met |= Bit(kHasWrite);
   // Claim first, check after: of two racing opens, the later checker always sees the other.
-  if (!Take(fd, kOpen)) return false;
-  if (reads && !Take(fd, kHasRead)) return false;
-  if (writes && !Take(fd, kHasWrite)) return false;
-  if (denies_read && !Take(fd, kDeniesRead)) return false;
-  if (denies_write && !Take(fd, kDeniesWrite)) return false;
-  if (reads && HeldElsewhere(fd, kDeniesRead)) return false;
-  if (writes && HeldElsewhere(fd, kDeniesWrite)) return false;
-  if (denies_read && HeldElsewhere(fd, kHasRead)) return false;
-  if (denies_write && HeldElsewhere(fd, kHasWrite)) return false;
-  return true;
+  if (!EveryRun(held, [fd](off_t start, off_t count) { return Take(fd, start, count); })) return false;
+  return EveryRun(met, [fd](off_t start, off_t count) { return !HeldElsewhere(fd, start, count); });
 }
 
-bool OpenElsewhere(int fd) { return HeldElsewhere(fd, kOpen); }
+bool OpenElsewhere(int fd) { return HeldElsewhere(fd, kBase + kOpen, 1); }
 
 }  // namespace ce::file

@@ -91,6 +91,11 @@ BOOL FileObject::Seek(LONGLONG distance, DWORD method, ULONGLONG* position) {
     SetLastErrorFromErrno();
     return FALSE;
   }
+  // Asking where the pointer is moves nothing.
+  if (method == FILE_CURRENT && distance == 0) {
+    *position = static_cast<ULONGLONG>(from);
+    return TRUE;
+  }
   if ((distance < 0 && -distance > from) || (distance > 0 && distance > INT64_MAX - from)) {
     SetLastError(distance < 0 ? ERROR_NEGATIVE_SEEK : ERROR_INVALID_PARAMETER);
     return FALSE;

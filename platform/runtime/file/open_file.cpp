@@ -3,10 +3,15 @@
 #include <ce/file.h>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "base/device_path.h"
@@ -26,6 +31,22 @@ int OpenRetrying(const char* path, int flags, mode_t mode) {
     fd = open(path, flags | O_NOFOLLOW, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// Opens the path as spelled in one host call, refusing a link anywhere on it (in the root's own
+// path too, which only sends such a root the long way); -1 when that cannot be done.
+int OpenSpelled(const std::string& path, int flags) {
+  static std::atomic<bool> unsupported{false};
+  if (unsupported.load(std::memory_order_relaxed)) return -1;
+  open_how how{};
+  how.flags = static_cast<std::uint64_t>(flags | O_NOFOLLOW);
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  long fd;
+  do {
+    fd = syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0 && errno == ENOSYS) unsupported.store(true, std::memory_order_relaxed);
+  return static_cast<int>(fd);
 }
 
 // The device runs any program file it holds, so one that a program creates (an installer's
@@ -71,16 +92,25 @@ DWORD OpenOrCreate(const char* path, int flags, DWORD creation, mode_t mode, int
 DWORD Open(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creation, int extra_flags, OpenedFile* out) {
   if (creation < CREATE_NEW || creation > TRUNCATE_EXISTING) return ERROR_INVALID_PARAMETER;
   if (creation == TRUNCATE_EXISTING && !(access & GENERIC_WRITE)) return ERROR_INVALID_PARAMETER;
-  HostPath host;
-  if (DWORD error = Resolve(path, &host)) return error;
-  if (host.is_dir) return ERROR_ACCESS_DENIED;
-  if (host.exists && creation == CREATE_NEW) return ERROR_FILE_EXISTS;
-
   // The share locks are read locks, so even a write-only open reads the host file.
   int flags = ((access & GENERIC_WRITE) ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | extra_flags;
+  HostPath host;
   int fd = -1;
   bool existed = false;
-  if (DWORD error = OpenOrCreate(host.path.c_str(), flags, creation, CreationMode(host.leaf), &fd, &existed)) return error;
+  // Most opens name an existing file as the host spells it, and then the open alone finds it;
+  // anything else takes the lookup, which gives every answer its error.
+  if (creation != CREATE_NEW && SpelledPath(std::getenv("DEVSIM_ROOT"), path, &host) &&
+      (fd = OpenSpelled(host.path, flags)) >= 0) {
+    host.exists = existed = true;
+  } else {
+    if (DWORD error = Resolve(path, &host)) return error;
+    if (host.is_dir) return ERROR_ACCESS_DENIED;
+    if (host.exists && creation == CREATE_NEW) return ERROR_FILE_EXISTS;
+    if (DWORD error = OpenOrCreate(host.path.c_str(), flags, creation, CreationMode(host.leaf), &fd, &existed)) {
+      return error;
+    }
+  }
+  // A folder opened as spelled is refused here, as the lookup refuses it.
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);

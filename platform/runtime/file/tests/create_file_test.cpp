@@ -78,9 +78,32 @@ TEST_F(CreateFileTest, WithoutADeviceRootNothingOpens) {
 }
 
 TEST_F(CreateFileTest, AFolderIsNotAFile) {
-  std::filesystem::create_directory(root.Host("Folder"));
-  EXPECT_EQ(Open(u"\\folder", GENERIC_READ, 0, OPEN_EXISTING), INVALID_HANDLE_VALUE);
-  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  std::filesystem::create_directories(root.Host("Folder/Inner"));
+  for (const WCHAR* path : {u"\\folder", u"\\Folder", u"\\Folder\\Inner"}) {
+    for (DWORD access : {DWORD{GENERIC_READ}, DWORD{GENERIC_READ | GENERIC_WRITE}}) {
+      for (DWORD creation : {DWORD{OPEN_EXISTING}, DWORD{OPEN_ALWAYS}}) {
+        SetLastError(0);
+        EXPECT_EQ(Open(path, access, 0, creation), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+      }
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(root.Host("Folder/Inner")));
+}
+
+TEST_F(CreateFileTest, ARootReachedThroughAHostLinkStillOpensItsFiles) {
+  root.Put("NandFlash/config.txt", "slots");
+  const std::string link = root.root().string() + "-link";
+  ASSERT_EQ(symlink(root.root().c_str(), link.c_str()), 0);
+  setenv("DEVSIM_ROOT", link.c_str(), 1);
+  for (const WCHAR* path : {u"\\NandFlash\\config.txt", u"\\nandflash\\CONFIG.TXT"}) {
+    HANDLE h = Open(path, GENERIC_READ, 0, OPEN_EXISTING);
+    EXPECT_NE(h, INVALID_HANDLE_VALUE);
+    if (h == INVALID_HANDLE_VALUE) continue;
+    EXPECT_EQ(ReadAll(h), "slots");
+    CloseHandle(h);
+  }
+  unlink(link.c_str());
 }
 
 struct Disposition {

@@ -50,6 +50,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SharePair{W, SW, W, SW, true}, SharePair{W, SR | SW, R, SW, true},
                       SharePair{W, SR | SW, R, SR, false}, SharePair{R | W, SR | SW, R | W, SR | SW, true}));
 
+// Every access against every share mode, both ways round: an open is refused exactly when it
+// asks for an access the other does not share, or does not share an access the other holds.
+TEST(ShareModeMatrix, EveryPairMeetsAsTheModesSay) {
+  TempDeviceRoot root;
+  root.Put("f", "content");
+  constexpr DWORD kAccesses[] = {0, R, W, R | W};
+  constexpr DWORD kShares[] = {0, SR, SW, SR | SW};
+  auto allows = [](DWORD access, DWORD other_share) {
+    return (!(access & R) || (other_share & SR)) && (!(access & W) || (other_share & SW));
+  };
+  for (DWORD first_access : kAccesses) {
+    for (DWORD first_share : kShares) {
+      HANDLE first = Open(u"\\f", first_access, first_share, OPEN_EXISTING);
+      ASSERT_NE(first, INVALID_HANDLE_VALUE);
+      for (DWORD second_access : kAccesses) {
+        for (DWORD second_share : kShares) {
+          const bool opens = allows(second_access, first_share) && allows(first_access, second_share);
+          HANDLE second = Open(u"\\f", second_access, second_share, OPEN_EXISTING);
+          EXPECT_EQ(second != INVALID_HANDLE_VALUE, opens) << "first " << first_access << "/" << first_share
+                                                           << ", second " << second_access << "/" << second_share;
+          if (second != INVALID_HANDLE_VALUE) CloseHandle(second);
+        }
+      }
+      CloseHandle(first);
+    }
+  }
+}
+
 class CrossProcessShareTest : public ::testing::Test {
  protected:
   TempDeviceRoot root;
