@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <ce/wstr.h>
 
 #include "gdi/region.h"
+#include "window/remembered_answers.h"
 #include "window/remote_window.h"
 #include "window/server_link.h"
 #include "window/visible_area.h"
@@ -53,8 +57,12 @@ BOOL ShowWindow(HWND hwnd, int command) {
   bool show = !HidesWith(command);
   Window* w = Find(hwnd);
   if (!w) {
+    // Hiding a window found hidden, with nothing changed since, changes nothing again.
+    const std::optional<std::uint32_t> generation = show ? std::nullopt : WindowGeneration();
+    if (generation && KnownHidden(IdOf(hwnd), *generation)) return FALSE;
     devsim::protocol::WindowShow::Reply reply;
     if (!Request(devsim::protocol::WindowShow{IdOf(hwnd), static_cast<std::uint32_t>(command)}, &reply)) return FALSE;
+    if (generation && reply.was_visible == 0) RememberHidden(IdOf(hwnd), *generation);
     return reply.was_visible != 0;
   }
   bool was = w->visible();
@@ -203,9 +211,16 @@ HWND GetParent(HWND hwnd) {
 HWND FindWindowW(LPCWSTR class_name, LPCWSTR title) {
   if (Link()) {
     const std::uint8_t match = (class_name ? 1 : 0) | (title ? 2 : 0);
+    const std::u16string_view cls = class_name ? class_name : u"";
+    const std::u16string_view text = title ? title : u"";
+    // Read before asking: a change while the request is on its way leaves the answer unkept.
+    const std::optional<std::uint32_t> generation = WindowGeneration();
+    if (generation) {
+      if (std::optional<std::uint32_t> known = RememberedFind(match, cls, text, *generation)) return HwndOf(*known);
+    }
     devsim::protocol::WindowReply found;
-    if (!Request(devsim::protocol::WindowFind{match, class_name ? class_name : u"", title ? title : u""}, &found))
-      return nullptr;
+    if (!Request(devsim::protocol::WindowFind{match, std::u16string(cls), std::u16string(text)}, &found)) return nullptr;
+    if (generation) RememberFind(match, cls, text, *generation, found.window);
     return HwndOf(found.window);
   }
   for (HWND top : TopLevels()) {

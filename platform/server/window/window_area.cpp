@@ -7,6 +7,7 @@ namespace devsim::server::window {
 
 WindowArea::WindowArea(Server& server) : server_(server), next_map_(WindowModel::kWidth * WindowModel::kHeight) {
   RegisterHandlers();
+  model_.WhenFindsChange([this] { server_.screen().WindowsChanged(); });
   // The screen exists once the server has started: the first turn of its loop sets up the
   // task bar, before any request is served.
   server_.At(0, [this] { Start(); });

@@ -32,6 +32,7 @@ std::uint32_t WindowModel::Create(std::uint32_t owner, std::uint32_t parent, std
     // Like the dialog controls made from a template: the first made stays first.
     windows_[parent].children.push_back(id);
   }
+  FindsChanged();
   return id;
 }
 
@@ -52,6 +53,7 @@ std::vector<std::uint32_t> WindowModel::Destroy(std::uint32_t id) {
   if (focus_ == id) focus_ = 0;
   if (foreground_ == id) foreground_ = 0;
   HandOnForeground();
+  FindsChanged();
   return removed;
 }
 
@@ -127,6 +129,7 @@ bool WindowModel::Show(std::uint32_t id, bool visible) {
   if (!w) return false;
   bool was = w->visible;
   w->visible = visible;
+  if (was != visible) FindsChanged();
   if (!visible && was) {
     if (foreground_ && TopLevelOf(foreground_) == id) foreground_ = 0;
     HandOnForeground();
@@ -168,6 +171,13 @@ void WindowModel::Reorder(std::uint32_t id, std::uint32_t insert_after) {
     }
     return;
   }
+  const std::vector<std::uint32_t> before = z_order_;
+  ReorderTopLevel(id, insert_after);
+  FindsChangedSince(before);
+}
+
+void WindowModel::ReorderTopLevel(std::uint32_t id, std::uint32_t insert_after) {
+  Window* w = Find(id);
   bool top_most = (w->exstyle & kExTopMost) != 0;
   if (insert_after == kInsertTop) {
     PlaceTopLevelAtTop(id);
@@ -204,7 +214,9 @@ bool WindowModel::Activate(std::uint32_t id) {
   std::uint32_t top = TopLevelOf(id);
   Window* w = Find(top);
   if (!w || w->owner == kServerOwner) return false;
+  const std::vector<std::uint32_t> before = z_order_;
   PlaceTopLevelAtTop(top);
+  FindsChangedSince(before);
   foreground_ = top;
   focus_ = id;
   return true;
@@ -234,6 +246,13 @@ std::uint32_t WindowModel::FindTopLevel(const std::u16string* class_name, const 
     return id;
   }
   return 0;
+}
+
+void WindowModel::SetTitle(std::uint32_t id, std::u16string title) {
+  Window* w = Find(id);
+  if (!w || w->title == title) return;
+  w->title = std::move(title);
+  FindsChanged();
 }
 
 std::uint32_t WindowModel::SetFocus(std::uint32_t id) {

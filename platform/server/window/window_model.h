@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ class WindowModel {
 
   // The top-level window found by class (case-insensitively) and/or title, the top first.
   std::uint32_t FindTopLevel(const std::u16string* class_name, const std::u16string* title) const;
+  void SetTitle(std::uint32_t id, std::u16string title);
+  // Called on every change that may change what FindTopLevel answers, whether a window exists
+  // or whether it is visible, as it happens: programs keep such answers while nothing is told.
+  void WhenFindsChange(std::function<void()> changed) { finds_changed_ = std::move(changed); }
 
   std::uint32_t foreground() const { return foreground_; }
   std::uint32_t focus() const { return focus_; }
@@ -116,10 +121,18 @@ class WindowModel {
   void Unlink(const Window& w);
   void InsertTopLevel(std::uint32_t id, bool top_most, std::size_t below_index);
   void PlaceTopLevelAtTop(std::uint32_t id);
+  void ReorderTopLevel(std::uint32_t id, std::uint32_t insert_after);
   void HandOnForeground();
   bool Usable(std::uint32_t id) const;  // exists, and it and its ancestors are enabled
   // Input for `target`, dropped for `without` when there is none.
   Route RouteTo(std::uint32_t target, const char* without) const;
+  void FindsChanged() {
+    if (finds_changed_) finds_changed_();
+  }
+  // Tells of a change of the top-level z-order since `before`.
+  void FindsChangedSince(const std::vector<std::uint32_t>& before) {
+    if (before != z_order_) FindsChanged();
+  }
 
   std::map<std::uint32_t, Window> windows_;
   std::vector<std::uint32_t> z_order_;
@@ -127,6 +140,7 @@ class WindowModel {
   std::uint32_t foreground_ = 0;
   std::uint32_t focus_ = 0;
   std::uint32_t capture_ = 0;
+  std::function<void()> finds_changed_;
 };
 
 // For each window, the pixels that `after` gives it and `before` did not, as rectangles

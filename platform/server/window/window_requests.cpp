@@ -153,9 +153,8 @@ void WindowArea::OnSetStyle(Call<protocol::WindowSetStyle>& call) {
 void WindowArea::OnSetText(Call<protocol::WindowSetText>& call) {
   const protocol::WindowSetText& r = call.request();
   if (r.title.size() > protocol::kMaxTitleChars) return call.Refuse(ERROR_INVALID_PARAMETER);
-  Window* w = Lookup(call, r.window, Access::kOwner);
-  if (!w) return;
-  w->title = r.title;
+  if (!Lookup(call, r.window, Access::kOwner)) return;
+  model_.SetTitle(r.window, r.title);
   call.Reply();
 }
 

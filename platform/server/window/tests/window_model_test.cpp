@@ -2,6 +2,7 @@
 // whom, the z-order bands, the foreground hand-over and where input goes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "window/window_model.h"
@@ -208,6 +209,46 @@ TEST_F(WindowModelTest, KeysGoToTheFocusOfTheForegroundWindow) {
   model_.Activate(a_child);
   model_.Find(a)->enabled = false;  // a disabled parent disables its children
   EXPECT_EQ(model_.RouteKey().window, 0u);
+}
+
+// What programs keep of finds and of other programs' visibility lasts until the next change
+// told: every change of what they answer is told, and the steady ones are not.
+TEST_F(WindowModelTest, TellsEveryChangeOfWhatFindsAndVisibilityAnswer) {
+  int told = 0;
+  model_.WhenFindsChange([&] { ++told; });
+  std::uint32_t bar = Make(0, Rect{0, 454, 800, 480}, kExTopMost);
+  std::uint32_t a = Make(1, Rect{0, 0, 800, 480});
+  std::uint32_t b = Make(2, Rect{0, 0, 800, 480});
+  std::uint32_t child = Make(1, Rect{0, 0, 10, 10}, 0, a);
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    bool tells;
+  };
+  const Case cases[] = {
+      {"made", [&] { model_.Create(2, 0, u"x", u"", Rect{}, 0, 0); }, true},
+      {"renamed", [&] { model_.SetTitle(a, u"new"); }, true},
+      {"given its own title", [&] { model_.SetTitle(a, u"new"); }, false},
+      {"hidden", [&] { model_.Show(bar, false); }, true},
+      {"hidden again", [&] { model_.Show(bar, false); }, false},
+      {"shown", [&] { model_.Show(bar, true); }, true},
+      {"raised", [&] { model_.Reorder(a, kInsertTop); }, true},
+      {"raised on top", [&] { model_.Reorder(a, kInsertTop); }, false},
+      {"made top-most", [&] { model_.Reorder(b, kInsertTopMost); }, true},
+      {"put below", [&] { model_.Reorder(b, a); }, true},
+      {"activated behind", [&] { model_.Activate(b); }, true},
+      {"activated on top", [&] { model_.Activate(b); }, false},
+      {"a child reordered", [&] { model_.Reorder(child, kInsertBottom); }, false},
+      {"moved", [&] { model_.Move(a, Rect{1, 1, 9, 9}); }, false},
+      {"focused", [&] { model_.SetFocus(child); }, false},
+      {"a child destroyed", [&] { model_.Destroy(child); }, true},
+      {"its program gone", [&] { model_.DestroyOwnedBy(2); }, true},
+  };
+  for (const Case& c : cases) {
+    const int before = told;
+    c.make();
+    EXPECT_EQ(told > before, c.tells) << c.change;
+  }
 }
 
 TEST_F(WindowModelTest, FindsTopLevelWindowsByClassAndTitleFromTheTop) {
