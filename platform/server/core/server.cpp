@@ -387,6 +387,7 @@ bool Server::DrainRing(Client& client, bool all) {
     any = true;
     journal_.WriteLines(who, text);
   });
+  if (any) last_line_ = HostClock::now();
   if (!whole) {
     journal_.Write("devsim", "stopped reading the journal ring of " + who + ": it was overwritten");
     client.ring.Remove();
@@ -409,13 +410,20 @@ void Server::SetSleeping(bool sleeping) {
 int Server::WaitForEvents(epoll_event* events, int max_events, int timeout_ms) {
   return wire::SpinThenWait(
       [&](int ms) {
+        // While programs write lines the server naps instead: it looks at the rings again
+        // within a millisecond, and a line needs no doorbell (waking a sleeping process costs
+        // the writer more than its line). A turn ended early changes nothing: the loop works
+        // out its time-outs afresh.
+        const bool nap = ms != 0 && HostClock::now() - last_line_ < kNapAfterLine;
+        if (nap) ms = ms < 0 ? kNapMs : std::min(ms, kNapMs);
         // Told before the last look: a program that appends after it rings the doorbell.
-        if (ms != 0) SetSleeping(true);
+        const bool sleeps = ms != 0 && !nap;
+        if (sleeps) SetSleeping(true);
         // Lines found now may have changed what the device waits for: the turn goes on. And a
         // spin that finds lines pays, so that the server stays awake for a program that writes.
         const bool lines = DrainRings();
         int n = epoll_wait(epoll_fd_, events, max_events, lines ? 0 : ms);
-        if (ms != 0) SetSleeping(false);
+        if (sleeps) SetSleeping(false);
         if (n == 0 && lines) {
           events[0] = epoll_event{};
           events[0].data.u64 = kRingsTag;

@@ -198,6 +198,10 @@ class Server {
   int listen_fd_ = -1;
   int epoll_fd_ = -1;
   bool stopping_ = false;
+  // How long after a program's last line the server naps rather than sleeps, and how long a nap is.
+  static constexpr std::chrono::milliseconds kNapAfterLine{100};
+  static constexpr int kNapMs = 1;
+  std::chrono::steady_clock::time_point last_line_{};
   std::uint32_t next_client_ = 1;
   std::uint32_t next_seq_ = 1;
   std::map<std::uint32_t, std::unique_ptr<Client>> clients_;
