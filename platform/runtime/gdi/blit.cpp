@@ -203,6 +203,28 @@ BOOL Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
   const bool dest_clean = d->screen || !d->bitmap->dib_section;
   auto draw = [&](const RECT& area) {
     if (Empty(area)) return;
+    if (rop.code == DecodeRop(SRCCOPY).code && t.window && src.deferred) {
+      // The rows of one source tile row share their pieces.
+      ForEachClipRect(t, area, [&](const RECT& r) {
+        for (int row = r.top; row < r.bottom;) {
+          constexpr int kTileHeight = DeferredPixels::kTileHeight;
+          const int sy = row + oy;
+          const int band = std::min(r.bottom - row, kTileHeight - sy % kTileHeight);
+          std::span<const OwnerRun> runs;
+          int runs_row = -1;
+          src.deferred->ForEachPieceInBand(sy, sy + band, r.left + ox, r.right + ox,
+                                           [&](int y, int x, int n, const Piece& p) {
+            if (y - oy != runs_row) {
+              runs_row = y - oy;
+              runs = t.owners->Row(runs_row);
+            }
+            CopyPieceToWindow(t, runs, runs_row, x - ox, n, p);
+          });
+          row += band;
+        }
+      });
+      return;
+    }
     if (rop.code == DecodeRop(SRCCOPY).code && t.window) {
       // The screen: 32 bits, no top byte.
       ForEachClipSpan(t, area, [&](int row, int x0, int x1) {

@@ -63,6 +63,31 @@ class DeferredPixels {
       x = end;
     }
   }
+  // The same for rows [y0, y1) of one tile row, row by row: their runs are found once.
+  template <class Fn>
+  void ForEachPieceInBand(int y0, int y1, int x0, int x1, Fn&& fn) const {
+    const std::uint8_t* states = &tiles_[static_cast<std::size_t>(y0 / kTileHeight) * columns_];
+    const int columns = (x1 - 1) / kTileWidth + 1;
+    constexpr int kMostRuns = 32;
+    int starts[kMostRuns + 1];
+    std::uint8_t run_states[kMostRuns];
+    int runs = 0;
+    for (int x = x0; x < x1; ++runs) {
+      if (runs == kMostRuns) {
+        // A row of many sources: each row finds its own.
+        for (int y = y0; y < y1; ++y) ForEachPiece(y, x0, x1, [&](int px, int n, const Piece& p) { fn(y, px, n, p); });
+        return;
+      }
+      const int column = x / kTileWidth;
+      starts[runs] = x;
+      run_states[runs] = states[column];
+      x = std::min(RunEnd(states, column, columns) * kTileWidth, x1);
+    }
+    starts[runs] = x1;
+    for (int y = y0; y < y1; ++y) {
+      for (int r = 0; r < runs; ++r) fn(y, starts[r], starts[r + 1] - starts[r], PieceAt(run_states[r], starts[r], y));
+    }
+  }
   // The end of the run of states equal to states[from] within [from, to), eight at a time.
   static int RunEnd(const std::uint8_t* states, int from, int to) {
     const std::uint64_t same = 0x0101010101010101ull * states[from];

@@ -139,9 +139,12 @@ std::shared_ptr<const Snapshot> DibMemory::Freeze(const Surface& layout) {
       no_files_ = true;
       return nullptr;
     }
-  } else if (PageFaults() != faults_ && !WriteBackChangedPages()) {
-    return nullptr;
+    faults_ = PageFaults();
+    return current_;
   }
+  // The usual case, a picture copied again unchanged, costs one look at the fault count.
+  if (PageFaults() == faults_) return current_;
+  if (!WriteBackChangedPages()) return nullptr;
   faults_ = PageFaults();
   return current_;
 }

@@ -39,17 +39,24 @@ void ForEachSpanInRun(const DrawTarget& t, int y, int x0, int x1, Fn&& fn) {
   }
 }
 
-// Calls fn(y, x0, x1) for each run within `rect` (surface coordinates) that the DC's clip lets
-// it draw, [x0, x1), whoever owns those pixels: the caller looks at the owners itself.
+// Calls fn(r) for each non-empty part r of `rect` (surface coordinates) that the DC's clip lets
+// it draw, top to bottom, whoever owns those pixels: the caller looks at the owners itself.
 template <class Fn>
-void ForEachClipSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
+void ForEachClipRect(const DrawTarget& t, const RECT& rect, Fn&& fn) {
   for (const RECT& c : t.clip) {
     if (c.top >= rect.bottom) break;
-    int top = std::max(c.top, rect.top), bottom = std::min(c.bottom, rect.bottom);
-    int left = std::max(c.left, rect.left), right = std::min(c.right, rect.right);
-    if (top >= bottom || left >= right) continue;
-    for (int y = top; y < bottom; ++y) fn(y, left, right);
+    const RECT r{std::max(c.left, rect.left), std::max(c.top, rect.top), std::min(c.right, rect.right),
+                 std::min(c.bottom, rect.bottom)};
+    if (r.top < r.bottom && r.left < r.right) fn(r);
   }
+}
+
+// The same as fn(y, x0, x1) for each row of each part.
+template <class Fn>
+void ForEachClipSpan(const DrawTarget& t, const RECT& rect, Fn&& fn) {
+  ForEachClipRect(t, rect, [&](const RECT& r) {
+    for (int y = r.top; y < r.bottom; ++y) fn(y, r.left, r.right);
+  });
 }
 
 // Calls fn(y, x0, x1) for each visible run within `rect` (surface coordinates), [x0, x1).

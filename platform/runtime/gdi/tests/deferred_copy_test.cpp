@@ -1,10 +1,12 @@
 // Copies put off into compatible bitmaps show exactly what copies made at once show, whatever
-// is drawn, copied, written into a DIB section's memory or deleted in between.
+// is drawn, copied, written into a DIB section's memory or deleted in between, and so do the
+// copies from them to a window.
 #include <ce/gdi.h>
 
 #include <gtest/gtest.h>
 
 #include "gdi/deferred_pixels.h"
+#include "gdi/screen_target.h"
 #include "gdi_fixture.h"
 
 #include <cstring>
@@ -15,6 +17,7 @@
 namespace {
 
 using gdi_test::Dib;
+using gdi_test::TestScreen;
 
 // Puts copies off, or not, for one test.
 class PutOff {
@@ -276,6 +279,91 @@ TEST(DeferredCopies, CopiesOfPutOffCopiesLandAtTheirOffset) {
             << "offset " << o.x << "," << o.y << " at " << x << "," << y;
       }
     }
+  }
+}
+
+// A page partly put off and partly drawn on, copied to a window that another window covers in
+// part and whose clip has two bands, on the tile grid and off it: the screen shows what the
+// same copies from a page made at once show.
+TEST(DeferredCopies, APageCopiedToAWindowShowsWhatCopiesMadeAtOnceShow) {
+  struct Copy {
+    RECT to;  // x, y, width, height
+    POINT from;
+  };
+  const Copy copies[] = {
+      {{0, 0, 800, 480}, {0, 0}},      // the whole page
+      {{13, 5, 300, 101}, {37, 3}},    // source rows start inside a tile row
+      {{500, 230, 250, 40}, {64, 8}},  // across both clip bands, on the grid
+      {{-20, -9, 90, 30}, {700, 470}}, // partly off the page and the screen
+  };
+  std::vector<std::uint32_t> shown[2];
+  for (bool put_off : {false, true}) {
+    PutOff mode(put_off);
+    // Made first: the first screen DC of the process sets up the screen the test then replaces.
+    Dib picture(800, 480, 24, false);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 800; ++x) picture.Set(x, y, RGB(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF));
+    Compatible page(800, 480);
+    ASSERT_TRUE(BitBlt(page.dc, 0, 0, 800, 480, picture.dc, 0, 0, SRCCOPY));
+    SetBkMode(page.dc, TRANSPARENT);
+    for (RECT r : {RECT{90, 10, 260, 40}, RECT{400, 300, 700, 330}}) {
+      DrawTextW(page.dc, u"Navigation", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    SetPixel(page.dc, 3, 250, RGB(1, 2, 3));
+    TestScreen screen;
+    screen.Own({0, 0, 800, 480}, 5);
+    screen.Own({200, 60, 330, 300}, 9);
+    ce::gdi::ScreenTarget target;
+    target.window = 5;
+    target.clip = {RECT{0, 0, 800, 237}, RECT{0, 237, 610, 480}};
+    HDC window = ce::gdi::CreateScreenDC(target);
+    for (const Copy& c : copies) {
+      ASSERT_TRUE(BitBlt(window, c.to.left, c.to.top, c.to.right, c.to.bottom, page.dc, c.from.x, c.from.y, SRCCOPY));
+      shown[put_off].insert(shown[put_off].end(), screen.pixels.begin(), screen.pixels.end());
+    }
+    ce::gdi::DeleteScreenDC(window);
+  }
+  ASSERT_EQ(shown[0].size(), shown[1].size());
+  for (std::size_t i = 0; i < shown[0].size(); ++i) {
+    const std::size_t pixel = i % (800 * 480);
+    ASSERT_EQ(shown[0][i], shown[1][i]) << "copy " << i / (800 * 480) << " at " << pixel % 800 << "," << pixel / 800;
+  }
+}
+
+// Rows of one tile row walked together give the pieces each row gives alone, also when a row
+// has more runs than the walk keeps.
+TEST(DeferredCopies, RowsOfATileRowShareTheirPieces) {
+  constexpr int kW = ce::gdi::DeferredPixels::kTileWidth, kH = ce::gdi::DeferredPixels::kTileHeight;
+  constexpr int kColumns = 80, kWidth = kColumns * kW - 9, kHeight = 3 * kH;
+  std::vector<std::uint32_t> memory(static_cast<std::size_t>(kWidth) * kHeight);
+  ce::gdi::Surface surface;
+  surface.top = reinterpret_cast<std::uint8_t*>(memory.data());
+  surface.stride = kWidth * 4;
+  surface.width = kWidth;
+  surface.height = kHeight;
+  ce::gdi::DeferredPixels tiles(surface);
+  // Every other tile of the middle tile row into memory: 80 runs there; the others one each.
+  for (int c = 0; c < kColumns; c += 2) tiles.Materialize(RECT{c * kW, kH, c * kW + 1, kH + 1});
+  struct Piece {
+    int y, x, n;
+    const std::uint8_t* pixels;
+    std::uint32_t colour;
+    bool operator==(const Piece&) const = default;
+  };
+  const RECT ranges[] = {{0, kH, kWidth, 2 * kH}, {70, kH + 3, 1000, kH + 7}, {5, 0, 600, kH},
+                         {kWidth - 30, 2 * kH + 1, kWidth, 3 * kH}};
+  for (const RECT& r : ranges) {
+    std::vector<Piece> alone, together;
+    for (int y = r.top; y < r.bottom; ++y) {
+      tiles.ForEachPiece(y, r.left, r.right, [&](int x, int n, const ce::gdi::Piece& p) {
+        alone.push_back({y, x, n, p.pixels, p.colour});
+      });
+    }
+    tiles.ForEachPieceInBand(r.top, r.bottom, r.left, r.right, [&](int y, int x, int n, const ce::gdi::Piece& p) {
+      together.push_back({y, x, n, p.pixels, p.colour});
+    });
+    EXPECT_FALSE(alone.empty());
+    EXPECT_TRUE(alone == together) << "rows " << r.top << "-" << r.bottom << ", columns " << r.left << "-" << r.right;
   }
 }
 
