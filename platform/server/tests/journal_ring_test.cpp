@@ -1,6 +1,7 @@
 // Debug output through the journal ring of a program's connection: its lines keep their place
 // among the program's packets and those that go by packet, none is lost when the program is
-// killed, a line written as the server goes to sleep wakes it, and no ring outlives its boot.
+// killed, a line written as the server goes to sleep wakes it, lines that follow a line need
+// no wake-up, and no ring outlives its boot.
 #include <dirent.h>
 #include <sched.h>
 #include <signal.h>
@@ -127,6 +128,32 @@ TEST_F(JournalRingTest, ALineWrittenAsTheServerSleepsIsJournaledAtOnce) {
     munmap(base, devsim::log_ring::kFileSize);
     return late;
   }, "sleeper"));
+  EXPECT_EQ(report, "");
+}
+
+TEST_F(JournalRingTest, LinesThatFollowALineComeWithoutWakingTheServer) {
+  // Right after a line the server only naps: the next lines find it not asleep, ring nothing,
+  // and still reach the journal at once.
+  const std::string report = Finish(Spawn([this] {
+    AskTheMissingEventArea();
+    devsim::LogRing ring;
+    if (!ring.Open(OnlyRing())) return std::string("no ring");
+    Say("first\n");
+    if (!WaitForJournal("napper", "first")) return std::string("first never came");
+    std::string late;
+    // A stall of the test longer than the nap may find it asleep now and then, but not always.
+    int awake = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (!ring.ServerSleeping()) ++awake;
+      const auto written = std::chrono::steady_clock::now();
+      const std::string line = "next " + std::to_string(i);
+      Say(line + "\n");
+      if (!WaitForJournal("napper", line)) return line + " never came";
+      if (std::chrono::steady_clock::now() - written > std::chrono::milliseconds(500)) late += line + " late; ";
+    }
+    if (awake == 0) late += "the server slept after every line";
+    return late;
+  }, "napper"));
   EXPECT_EQ(report, "");
 }
 
