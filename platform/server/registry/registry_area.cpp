@@ -52,7 +52,14 @@ std::string DataText(const std::vector<std::uint8_t>& data) {
 
 RegistryArea::RegistryArea(Server& server) : server_(server) {
   Load();
-  store_.SetChangeListener([this](const Change& change) { Save(change); });
+  store_.SetChangeListener([this](const Change& change) {
+    // Before the request that did it is answered: a program takes a key it opened for there
+    // while the count stands.
+    if (change.kind == Change::Kind::kDeleteKey || change.kind == Change::Kind::kEverything) {
+      server_.screen().RegistryKeysGone();
+    }
+    Save(change);
+  });
   server_.On(this, &RegistryArea::OnOpenKey);
   server_.On(this, &RegistryArea::OnQueryValue);
   server_.On(this, &RegistryArea::OnSetValue);
