@@ -25,9 +25,10 @@ struct Memory {
   std::size_t next = 0;  // the slot the next new key takes, oldest first
 };
 
+// Never destroyed: a program's global objects may open keys after main() too.
 Memory& Keys() {
-  static Memory memory;
-  return memory;
+  static auto* memory = new Memory;
+  return *memory;
 }
 
 }  // namespace
