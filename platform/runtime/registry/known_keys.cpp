@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "link/connection.h"
 #include "protocol/key_path.h"
 #include "window/server_link.h"
 
@@ -34,6 +35,8 @@ Memory& Keys() {
 }  // namespace
 
 std::optional<std::uint32_t> KeysGeneration() {
+  // Without a device the window system is left to set itself up at its own first call.
+  if (!ce::link::Connection::Get()) return std::nullopt;
   const devsim::screen::Header* header = ce::win::ScreenHeader();
   if (!header) return std::nullopt;
   return header->registry_generation.load(std::memory_order_acquire);
