@@ -1,9 +1,11 @@
 #include <ce/registry.h>
 
 #include <cstring>
+#include <optional>
 
 #include "link/request.h"
 #include "protocol/registry.h"
+#include "registry/known_keys.h"
 #include "registry/registry_key.h"
 
 namespace {
@@ -35,9 +37,15 @@ LONG OpenKey(HKEY key, LPCWSTR sub_key, bool create, PHKEY result, LPDWORD dispo
   *result = nullptr;
   KeyPath target;
   if (LONG error = ce::registry::Locate(key, sub_key, &target)) return error;
-  protocol::RegOpenKey::Reply opened;
-  if (LONG error = Request(protocol::RegOpenKey{target.root, target.path, create}, &opened)) return error;
-  const DWORD how = opened.disposition;
+  // What the server would answer for a key it still has: opened as it is, nothing made.
+  DWORD how = REG_OPENED_EXISTING_KEY;
+  if (!ce::registry::KnownToExist(target)) {
+    const std::optional<std::uint32_t> generation = ce::registry::KeysGeneration();
+    protocol::RegOpenKey::Reply opened;
+    if (LONG error = Request(protocol::RegOpenKey{target.root, target.path, create}, &opened)) return error;
+    how = opened.disposition;
+    if (generation) ce::registry::RememberExisting(target, *generation);
+  }
   DWORD saved = GetLastError();
   HANDLE handle = ce::kernel::AddHandle(std::make_unique<ce::registry::RegistryKey>(std::move(target)));
   SetLastError(saved);

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "base/utf.h"
+#include "protocol/key_path.h"
 #include "protocol/paths.h"
 #include "registry/durable_file.h"
-#include "registry/key_path.h"
 #include "registry/registry_file.h"
 #include "registry/store.h"
 
@@ -52,7 +52,14 @@ std::string DataText(const std::vector<std::uint8_t>& data) {
 
 RegistryArea::RegistryArea(Server& server) : server_(server) {
   Load();
-  store_.SetChangeListener([this](const Change& change) { Save(change); });
+  store_.SetChangeListener([this](const Change& change) {
+    // Before the request that did it is answered: a program takes a key it opened for there
+    // while the count stands.
+    if (change.kind == Change::Kind::kDeleteKey || change.kind == Change::Kind::kEverything) {
+      server_.screen().RegistryKeysGone();
+    }
+    Save(change);
+  });
   server_.On(this, &RegistryArea::OnOpenKey);
   server_.On(this, &RegistryArea::OnQueryValue);
   server_.On(this, &RegistryArea::OnSetValue);
@@ -189,7 +196,7 @@ void RegistryArea::OnDeleteValue(Call<protocol::RegDeleteValue>& call) {
 void RegistryArea::OnDeleteKey(Call<protocol::ToolRegDeleteKey>& call) {
   const protocol::ToolRegDeleteKey& r = call.request();
   if (!ValidKey(call, r.root, r.path)) return;
-  auto parts = SplitKeyPath(r.path);
+  auto parts = key_path::SplitKeyPath(r.path);
   if (parts->empty()) return call.Refuse(ERROR_INVALID_PARAMETER);
   if (!store_.DeleteKey(r.root, r.path)) return call.Refuse(ERROR_FILE_NOT_FOUND);
   server_.journal().Write(kSource, "deleted " + KeyName(r.root, r.path));

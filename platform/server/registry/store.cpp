@@ -1,11 +1,14 @@
 #include "registry/store.h"
 
+#include "protocol/key_path.h"
 #include "protocol/registry.h"
-#include "registry/key_path.h"
 
 #include <unordered_map>
 
 namespace devsim::server::registry {
+
+using key_path::FoldedName;
+using key_path::SplitKeyPath;
 
 struct Store::Impl {
   // Children and values are found through an index of their folded names, so that a key with

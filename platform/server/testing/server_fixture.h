@@ -87,6 +87,11 @@ class ServerFixture : public ::testing::Test {
     thread_ = std::thread([this] { server_->Run(); });
   }
 
+  // Stops the server's thread until ReleaseServer, as a server that does not get round to a
+  // request: what a program gets meanwhile it got without asking. FALSE when it would not stop.
+  bool HoldServer() const { return parking_->Hold(); }
+  void ReleaseServer() const { parking_->Release(); }
+
   // Shuts the server down the way `devsim shutdown` does; it is kept, so that its state can be
   // looked at from the test.
   void StopServer() {

@@ -37,18 +37,27 @@ class ServerParking {
   ServerParking(const ServerParking&) = delete;
   ServerParking& operator=(const ServerParking&) = delete;
 
-  // As fork(), with the server's thread parked meanwhile; -1 when it would not stop.
-  pid_t Fork() {
+  // Stops the server's thread in that handler until Release; FALSE when it would not stop.
+  bool Hold() {
     (void)!write(ask_[1], "a", 1);
     pollfd pfd{parked_[0], POLLIN, 0};
     char byte = 0;
     if (poll(&pfd, 1, kPatienceMs) != 1 || read(parked_[0], &byte, 1) != 1) {
+      Release();  // not to hold it when it comes late
+      return false;
+    }
+    return true;
+  }
+  void Release() { (void)!write(resume_[1], "r", 1); }
+
+  // As fork(), with the server's thread parked meanwhile; -1 when it would not stop.
+  pid_t Fork() {
+    if (!Hold()) {
       ADD_FAILURE() << "the server's thread did not stop for a fork";
-      (void)!write(resume_[1], "r", 1);  // not to hold it when it comes late
       return -1;
     }
     const pid_t pid = fork();
-    if (pid != 0) (void)!write(resume_[1], "r", 1);
+    if (pid != 0) Release();
     return pid;
   }
 

@@ -2,6 +2,10 @@
 // what another program then sees, what survives a restart, and a damaged registry file.
 #include <ce/registry.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -150,6 +154,86 @@ TEST_F(RegistryApiTest, BadHandlesAndArgumentsGetErrorsNotCrashes) {
     return out;
   });
   EXPECT_EQ(report, "0 6 6 6 87 87 87 87 87 0");
+}
+
+// What a program opens again: the key is remembered as the server matches keys, and a key the
+// server has let go is asked for again.
+std::string OpenReport(HKEY parent, const WCHAR* path, bool create, HKEY* out = nullptr) {
+  HKEY key = nullptr;
+  DWORD how = 0;
+  const LONG result = create ? RegCreateKeyExW(parent, path, 0, u"", 0, 0, nullptr, &key, &how)
+                             : RegOpenKeyExW(parent, path, 0, 0, &key);
+  std::string report = Code(result) + (create ? "/" + std::to_string(how) : "");
+  if (out) {
+    *out = key;
+  } else if (key) {
+    RegCloseKey(key);
+  }
+  return report;
+}
+
+TEST_F(RegistryApiTest, AKeyOpenedBeforeOpensUnderEverySpellingTheServerMatchesWithoutAskingIt) {
+  int ready[2], go[2], held_report[2];
+  ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(go, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(held_report, O_CLOEXEC), 0);
+  Child child = Spawn([&] {
+    HKEY parent = nullptr;
+    std::string out = OpenReport(HKEY_CURRENT_USER, u"RoRirovove\\LanguageReg", true);
+    out += " " + OpenReport(HKEY_CURRENT_USER, u"RoRirovove", false, &parent);
+    (void)!write(ready[1], "r", 1);
+    char byte = 0;
+    (void)!read(go[0], &byte, 1);  // the test holds the server now
+    HKEY variant = nullptr;
+    std::string held = OpenReport(HKEY_CURRENT_USER, u"\\rorirovove\\LANGUAGEREG\\", true, &variant);
+    held += " " + OpenReport(HKEY_CURRENT_USER, u"RORIROVOVE\\languageReg", false);
+    held += " " + OpenReport(parent, u"\\languagereg", true);
+    held += " " + OpenReport(HKEY_CURRENT_USER, u"\\RoRirovove", true);
+    (void)!write(held_report[1], held.data(), held.size());
+    close(held_report[1]);
+    // The handle made meanwhile names the key itself.
+    DWORD language = 7;
+    out += " | " + Code(RegSetValueExW(variant, u"Language", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&language), 4));
+    RegCloseKey(variant);
+    // Spellings the server refuses are still refused by it.
+    out += " " + OpenReport(HKEY_CURRENT_USER, u"RoRirovove\\\\LanguageReg", false);
+    out += " " + OpenReport(parent, u"LanguageReg\\\\", true);
+    RegCloseKey(parent);
+    return out;
+  });
+  close(held_report[1]);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  ASSERT_TRUE(HoldServer());
+  (void)!write(go[1], "g", 1);
+  std::string held;
+  pollfd pfd{held_report[0], POLLIN, 0};
+  const bool answered = poll(&pfd, 1, kPatienceMs / 2) == 1;
+  ReleaseServer();
+  char buffer[256];
+  for (ssize_t n; (n = read(held_report[0], buffer, sizeof buffer)) > 0;) held.append(buffer, static_cast<std::size_t>(n));
+  EXPECT_TRUE(answered) << "the opens waited for the server";
+  EXPECT_EQ(held, "0/2 0 0/2 0/2");
+  EXPECT_EQ(Finish(child), "0/1 0 | 0 87 87/0");
+  EXPECT_EQ(Registry().Get(registry::kCurrentUser, u"RoRirovove\\LanguageReg", u"Language"),
+            (registry::Value{4, {7, 0, 0, 0}}));
+  for (int fd : {ready[0], ready[1], go[0], go[1], held_report[0]}) close(fd);
+}
+
+TEST_F(RegistryApiTest, AKeyDeletedByTheToolAfterAProgramOpenedItIsGoneForThatProgram) {
+  std::string report = RunProgram([this] {
+    std::string out = OpenReport(HKEY_CURRENT_USER, u"RoRirovove\\Volume\\Deep", true);
+    out += " " + OpenReport(HKEY_CURRENT_USER, u"RoRirovove\\Volume", false);
+    out += " " + OpenReport(HKEY_CURRENT_USER, u"RoRirovove\\Volume\\Deep", false);
+    // The key below goes with the one deleted.
+    out += " | " + Devsim("reg delete 'HKCU\\rorirovove\\VOLUME'");
+    out += OpenReport(HKEY_CURRENT_USER, u"RoRirovove\\Volume\\Deep", false);
+    out += " " + OpenReport(HKEY_CURRENT_USER, u"RoRirovove\\Volume", true);
+    out += " " + OpenReport(HKEY_CURRENT_USER, u"RoRirovove\\Volume\\Deep", true);
+    out += " " + OpenReport(HKEY_CURRENT_USER, u"RoRirovove\\Volume\\Deep", true);
+    return out;
+  });
+  EXPECT_EQ(report, "0/1 0 0 | 0: 2 0/1 0/1 0/2");
 }
 
 TEST_F(RegistryApiTest, TheRegistrySurvivesARestart) {

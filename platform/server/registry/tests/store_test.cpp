@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/utf.h"
+#include "protocol/key_path.h"
 #include "protocol/registry.h"
 #include "registry/store.h"
 
@@ -35,6 +37,41 @@ TEST(RegistryStore, NamesMatchWithoutCaseAndWithOrWithoutLeadingBackslash) {
   std::vector<std::u16string> paths;
   store.ForEachKey(kCurrentUser, [&](const std::u16string& p, const std::vector<NamedValue>&) { paths.push_back(p); });
   EXPECT_EQ(paths, (std::vector<std::u16string>{u"", u"RoRirovove", u"RoRirovove\\Volume"}));
+}
+
+// A program remembers the keys it opened by their identity: two spellings must share one
+// exactly when the store takes them for one key, and a spelling it refuses has none.
+TEST(RegistryStore, KeyIdentitiesAreEqualExactlyWhenTheStoreFindsTheSameKey) {
+  const std::u16string long_part(kind::kRegMaxComponentChars + 1, u'k');
+  struct Case {
+    std::u16string made, asked;
+  };
+  const Case cases[] = {
+      {u"RoRirovove\\LanguageReg", u"rorirovove\\LANGUAGEREG"},
+      {u"RoRirovove\\LanguageReg", u"\\RoRirovove\\LanguageReg\\"},
+      {u"RoRirovove\\LanguageReg", u"RoRirovove\\LanguageReg\\\\"},
+      {u"RoRirovove\\LanguageReg", u"\\\\RoRirovove\\LanguageReg"},
+      {u"RoRirovove\\LanguageReg", u"RoRirovove\\\\LanguageReg"},
+      {u"RoRirovove\\LanguageReg", u"RoRirovove\\LanguageReg2"},
+      {u"\u00C9t\u00C9", u"\u00E9t\u00E9"},                  // Latin-1 letters fold...
+      {u"\u00D7", u"\u00F7"},                                // ...but not the signs between them
+      {u"\u0178", u"\u00FF"},                                // nor letters outside the range
+      {u"\u03A3\u0391", u"\u03C3\u03B1"},                    // Greek
+      {u"\u03A3", u"\u03C2"},                                // final sigma is a letter of its own
+      {u"\u0401\u0416", u"\u0451\u0436"},                    // Cyrillic
+      {u"Stra\u00DFe", u"STRASSE"},
+      {u"", u"\\"},
+      {u"a\\" + long_part, u"A\\" + long_part},
+  };
+  for (const Case& c : cases) {
+    Store store;
+    store.CreateKey(kCurrentUser, c.made);
+    const auto made = key_path::KeyIdentity(c.made);
+    const auto asked = key_path::KeyIdentity(c.asked);
+    EXPECT_EQ(asked.has_value(), Store::ValidKey(kCurrentUser, c.asked)) << ce::ToUtf8(c.asked);
+    EXPECT_EQ(made.has_value() && asked == made, store.KeyExists(kCurrentUser, c.asked))
+        << ce::ToUtf8(c.made) << " / " << ce::ToUtf8(c.asked);
+  }
 }
 
 TEST(RegistryStore, KeepsTheBytesWhateverTheTypeSays) {

@@ -1,4 +1,5 @@
-// Key paths and names as the registry compares them.
+// Key paths and names as the registry compares them: the server's keys and a program's memory
+// of the keys it opened follow the same rules.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace devsim::server::registry {
+namespace devsim::key_path {
 
 // The components of a key path; one leading and one trailing '\' are dropped, so "" and "\"
 // name the root key. Nothing for an empty component or one beyond the length limits.
@@ -19,4 +20,8 @@ bool SameName(std::u16string_view a, std::u16string_view b);
 // The name with those letters folded: two names are the same exactly when these are equal.
 std::u16string FoldedName(std::u16string_view name);
 
-}  // namespace devsim::server::registry
+// The folded components joined by '\': two paths below one root name the same key exactly when
+// these are equal. Nothing for a path SplitKeyPath refuses.
+std::optional<std::u16string> KeyIdentity(std::u16string_view path);
+
+}  // namespace devsim::key_path

@@ -1,8 +1,8 @@
-#include "registry/key_path.h"
+#include "protocol/key_path.h"
 
 #include "protocol/registry.h"
 
-namespace devsim::server::registry {
+namespace devsim::key_path {
 namespace {
 
 char16_t Fold(char16_t c) {
@@ -47,4 +47,15 @@ std::u16string FoldedName(std::u16string_view name) {
   return folded;
 }
 
-}  // namespace devsim::server::registry
+std::optional<std::u16string> KeyIdentity(std::u16string_view path) {
+  auto parts = SplitKeyPath(path);
+  if (!parts) return std::nullopt;
+  std::u16string identity;
+  for (std::u16string_view part : *parts) {
+    if (!identity.empty()) identity += u'\\';
+    for (char16_t c : part) identity += Fold(c);
+  }
+  return identity;
+}
+
+}  // namespace devsim::key_path
