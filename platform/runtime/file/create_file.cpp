@@ -14,7 +14,7 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share_mode, LPSECURITY_ATTR
     SetLastError(error);
     return INVALID_HANDLE_VALUE;
   }
-  HANDLE handle = ce::kernel::AddHandle(std::make_unique<ce::file::FileObject>(opened.fd, access, opened.in_store));
+  HANDLE handle = ce::kernel::AddHandle(std::make_unique<ce::file::FileObject>(opened.fd, access, opened.in_store, opened.size_seen));
   if (!handle) {
     SetLastError(ERROR_TOO_MANY_OPEN_FILES);
     return INVALID_HANDLE_VALUE;

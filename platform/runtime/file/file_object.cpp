@@ -24,7 +24,7 @@ BOOL FileObject::Read(void* buffer, DWORD size, DWORD* done) {
   auto* out = static_cast<char*>(buffer);
   DWORD total = 0;
   while (total < size) {
-    ssize_t n = read(fd_, out + total, size - total > INT_MAX ? INT_MAX : size - total);
+    ssize_t n = pread(fd_, out + total, size - total > INT_MAX ? INT_MAX : size - total, position_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       SetLastErrorFromErrno();
@@ -32,6 +32,8 @@ BOOL FileObject::Read(void* buffer, DWORD size, DWORD* done) {
     }
     if (n == 0) break;
     total += static_cast<DWORD>(n);
+    position_ += n;
+    Accepted(position_);
     *done = total;
   }
   return TRUE;
@@ -54,7 +56,7 @@ BOOL FileObject::Write(const void* data, DWORD size, DWORD* done) {
   auto* in = static_cast<const char*>(data);
   DWORD total = 0;
   while (total < size) {
-    ssize_t n = write(fd_, in + total, size - total > INT_MAX ? INT_MAX : size - total);
+    ssize_t n = pwrite(fd_, in + total, size - total > INT_MAX ? INT_MAX : size - total, position_);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       const DWORD error = ErrorFromErrno(errno);
@@ -69,6 +71,8 @@ BOOL FileObject::Write(const void* data, DWORD size, DWORD* done) {
       return FALSE;
     }
     total += static_cast<DWORD>(n);
+    position_ += n;
+    Accepted(position_);
     *done = total;
   }
   return TRUE;
@@ -79,10 +83,9 @@ BOOL FileObject::Seek(LONGLONG distance, DWORD method, ULONGLONG* position) {
   if (method == FILE_BEGIN) {
     from = 0;
   } else if (method == FILE_CURRENT) {
-    from = lseek(fd_, 0, SEEK_CUR);
+    from = position_;
   } else if (method == FILE_END) {
-    struct stat st {};
-    from = fstat(fd_, &st) == 0 ? st.st_size : -1;
+    if (!HostSize(&from)) return FALSE;
   } else {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -100,24 +103,37 @@ BOOL FileObject::Seek(LONGLONG distance, DWORD method, ULONGLONG* position) {
     SetLastError(distance < 0 ? ERROR_NEGATIVE_SEEK : ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  off_t target = lseek(fd_, from + distance, SEEK_SET);
-  if (target < 0) {
-    SetLastErrorFromErrno();
-    return FALSE;
+  off_t target = from + distance;
+  if (target > accepted_) {
+    // Only the host knows whether it takes a position this far out.
+    target = lseek(fd_, target, SEEK_SET);
+    if (target < 0) {
+      SetLastErrorFromErrno();
+      return FALSE;
+    }
+    Accepted(target);
   }
+  position_ = target;
   *position = static_cast<ULONGLONG>(target);
   return TRUE;
 }
 
-bool FileObject::Extent(DWORD size, ULONGLONG* now, ULONGLONG* after) {
+bool FileObject::HostSize(off_t* size) {
   struct stat st {};
-  const off_t at = lseek(fd_, 0, SEEK_CUR);
-  if (at < 0 || fstat(fd_, &st) != 0) {
+  if (fstat(fd_, &st) != 0) {
     SetLastErrorFromErrno();
     return false;
   }
-  *now = static_cast<ULONGLONG>(st.st_size);
-  *after = static_cast<ULONGLONG>(at) + size;
+  Accepted(st.st_size);
+  *size = st.st_size;
+  return true;
+}
+
+bool FileObject::Extent(DWORD size, ULONGLONG* now, ULONGLONG* after) {
+  off_t host_size = 0;
+  if (!HostSize(&host_size)) return false;
+  *now = static_cast<ULONGLONG>(host_size);
+  *after = static_cast<ULONGLONG>(position_) + size;
   return true;
 }
 
@@ -140,12 +156,9 @@ BOOL FileObject::SetEnd() {
 }
 
 BOOL FileObject::Size(ULONGLONG* size) {
-  struct stat st {};
-  if (fstat(fd_, &st) != 0) {
-    SetLastErrorFromErrno();
-    return FALSE;
-  }
-  *size = static_cast<ULONGLONG>(st.st_size);
+  off_t host_size = 0;
+  if (!HostSize(&host_size)) return FALSE;
+  *size = static_cast<ULONGLONG>(host_size);
   return TRUE;
 }
 

@@ -1,8 +1,14 @@
 // A host file opened by CreateFileW: its descriptor (which carries the share locks), the
 // access it was opened with, and whether its growth takes the flash store's room.
+//
+// The descriptor is this object's alone (never duplicated, closed on exec), so the file
+// pointer is kept here and every transfer names its offset: moving the pointer costs no
+// host call while the target is one the host is known to accept.
 #pragma once
 
 #include <ce/base.h>
+
+#include <sys/types.h>
 
 #include "file/stream.h"
 
@@ -10,7 +16,9 @@ namespace ce::file {
 
 class FileObject : public Stream {
  public:
-  FileObject(int fd, DWORD access, bool in_store) : fd_(fd), access_(access), in_store_(in_store) {}
+  // `size_seen` is a size the file had since it was opened.
+  FileObject(int fd, DWORD access, bool in_store, off_t size_seen)
+      : fd_(fd), access_(access), in_store_(in_store), accepted_(size_seen) {}
   ~FileObject() override;
   FileObject(const FileObject&) = delete;
   FileObject& operator=(const FileObject&) = delete;
@@ -24,10 +32,19 @@ class FileObject : public Stream {
  private:
   // The file's size, and where a write of `size` bytes at the pointer would end it.
   bool Extent(DWORD size, ULONGLONG* now, ULONGLONG* after);
+  // The file's size from the host; remembered as a position the host accepts.
+  bool HostSize(off_t* size);
+  void Accepted(off_t position) {
+    if (position > accepted_) accepted_ = position;
+  }
 
   int fd_;
   DWORD access_;
   bool in_store_;
+  off_t position_ = 0;
+  // The host refuses a position only beyond its largest file size, so every position up to a
+  // size the file has had, or one the host took already, is taken again.
+  off_t accepted_;
 };
 
 }  // namespace ce::file

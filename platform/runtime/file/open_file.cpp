@@ -134,6 +134,7 @@ DWORD Open(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creation, int ext
   out->fd = fd;
   out->existed = existed;
   out->in_store = in_store;
+  out->size_seen = st.st_size;
   return ERROR_SUCCESS;
 }
 

@@ -4,12 +4,15 @@
 
 #include <ce/base.h>
 
+#include <sys/types.h>
+
 namespace ce::file {
 
 struct OpenedFile {
   int fd = -1;           // open for reading, and for writing when asked; close-on-exec
   bool existed = false;  // the file was there before
   bool in_store = false; // it lies in the flash store, whose room its writes take
+  off_t size_seen = 0;   // its size when opened, before any truncation
 };
 
 // Opens `path` with `creation` (CREATE_NEW ... TRUNCATE_EXISTING). Returns 0 and fills *out,

@@ -1,6 +1,9 @@
 #include <ce/file.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "file_test_util.h"
 
 namespace ce::testing {
@@ -50,6 +53,85 @@ TEST_F(FileIoTest, AWritePastTheEndExtendsTheFileWithZeros) {
   EXPECT_EQ(high, 0u);
   EXPECT_EQ(GetLastError(), NO_ERROR);
   EXPECT_EQ(root.Get("data.bin"), std::string(10, '\0') + "x");
+}
+
+TEST_F(FileIoTest, ThePointerPastTheEndReadsNothingAndWritesThere) {
+  WriteFile(h, "abcde", 5, nullptr, nullptr);
+  EXPECT_EQ(SetFilePointer(h, 100, nullptr, FILE_BEGIN), 100u);
+  char buf[8];
+  DWORD n = 9;
+  ASSERT_TRUE(ReadFile(h, buf, sizeof buf, &n, nullptr));
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), 100u) << "a read at the end moves nothing";
+  EXPECT_EQ(SetFilePointer(h, -3, nullptr, FILE_CURRENT), 97u);
+  ASSERT_TRUE(WriteFile(h, "x", 1, &n, nullptr));
+  EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), 98u);
+  EXPECT_EQ(GetFileSize(h, nullptr), 98u);
+  EXPECT_EQ(root.Get("data.bin"), "abcde" + std::string(92, '\0') + "x");
+
+  // A read that meets the end stops there, and the next transfer goes on from it.
+  SetFilePointer(h, -2, nullptr, FILE_END);
+  ASSERT_TRUE(ReadFile(h, buf, sizeof buf, &n, nullptr));
+  EXPECT_EQ(std::string(buf, n), std::string("\0x", 2));
+  ASSERT_TRUE(WriteFile(h, "yz", 2, &n, nullptr));
+  EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), 100u);
+  EXPECT_EQ(root.Get("data.bin").substr(96), std::string("\0xyz", 4));
+}
+
+TEST_F(FileIoTest, EachHandleOfAFileKeepsItsOwnPointer) {
+  CloseHandle(h);
+  h = Open(u"\\data.bin", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+  HANDLE second = Open(u"\\data.bin", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+  ASSERT_NE(second, INVALID_HANDLE_VALUE);
+  WriteFile(h, "0123456789", 10, nullptr, nullptr);
+  char buf[16];
+  DWORD n = 0;
+  ASSERT_TRUE(ReadFile(second, buf, 4, &n, nullptr));
+  EXPECT_EQ(std::string(buf, n), "0123");
+  WriteFile(second, "ab", 2, nullptr, nullptr);
+  EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), 10u);
+  EXPECT_EQ(SetFilePointer(second, 0, nullptr, FILE_CURRENT), 6u);
+
+  // The file grows behind both handles' backs: the new bytes are read where they lie.
+  root.Put("data.bin", "0123ab6789ABCDEFGHIJ");
+  ASSERT_TRUE(ReadFile(h, buf, sizeof buf, &n, nullptr));
+  EXPECT_EQ(std::string(buf, n), "ABCDEFGHIJ");
+  EXPECT_EQ(SetFilePointer(second, 12, nullptr, FILE_BEGIN), 12u);
+  ASSERT_TRUE(ReadFile(second, buf, 3, &n, nullptr));
+  EXPECT_EQ(std::string(buf, n), "CDE");
+  CloseHandle(second);
+}
+
+TEST_F(FileIoTest, AFarPointerIsTakenOrRefusedAsTheHostDoes) {
+  WriteFile(h, "abc", 3, nullptr, nullptr);
+  const int raw = open(root.Host("data.bin").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(raw, 0);
+  for (LONG high : {0x10, 0x4000, 0x3FFFFFFF}) {
+    const off_t target = static_cast<off_t>(static_cast<ULONGLONG>(high) << 32) + 7;
+    const bool host_takes = lseek(raw, target, SEEK_SET) == target;
+    LONG moved_high = high;
+    const DWORD low = SetFilePointer(h, 7, &moved_high, FILE_BEGIN);
+    const DWORD error = GetLastError();
+    LONG at_high = 0;
+    const DWORD at = SetFilePointer(h, 0, &at_high, FILE_CURRENT);
+    if (host_takes) {
+      EXPECT_EQ(low, 7u);
+      EXPECT_EQ(moved_high, high);
+      EXPECT_EQ(at, 7u);
+      EXPECT_EQ(at_high, high);
+      char c;
+      DWORD n = 9;
+      EXPECT_TRUE(ReadFile(h, &c, 1, &n, nullptr));
+      EXPECT_EQ(n, 0u);
+    } else {
+      EXPECT_EQ(low, INVALID_SET_FILE_POINTER);
+      EXPECT_EQ(error, ERROR_INVALID_PARAMETER);
+      EXPECT_EQ(at, 3u) << "a refused move leaves the pointer";
+    }
+    SetFilePointer(h, 3, nullptr, FILE_BEGIN);
+  }
+  close(raw);
+  EXPECT_EQ(GetFileSize(h, nullptr), 3u);
 }
 
 TEST_F(FileIoTest, TheHighPartAddressesBeyond4GiB) {
