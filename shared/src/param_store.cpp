@@ -2,7 +2,9 @@
 
 #include <ce/file.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 // The length words are little-endian, and so is every host this runs on: they are read and
 // written in place.
@@ -13,6 +15,28 @@ namespace {
 BOOL CloseFailing(HANDLE file) {
   CloseHandle(file);
   return FALSE;
+}
+
+constexpr DWORD LargestSlot() {
+  DWORD largest = 0;
+  for (const ParamSlot& slot : ParamSlots) largest = std::max(largest, slot.size);
+  return largest;
+}
+
+// The length word and the first `len` bytes after it in one read, with the outcome of reading
+// them one after the other: the word as far as the file holds it, the data only when the word
+// lets it be read.
+BOOL ReadSlotAtOnce(HANDLE file, const ParamSlot& slot, void* buf, DWORD len, DWORD* inoutLen) {
+  BYTE bytes[4 + LargestSlot()];
+  DWORD got = 0;
+  const BOOL ok = ReadFile(file, bytes, 4 + len, &got, nullptr);
+  CloseHandle(file);
+  std::memcpy(inoutLen, bytes, std::min<DWORD>(got, 4));
+  if (!ok && got < 4) return FALSE;
+  if (*inoutLen >= slot.size || len > *inoutLen) return FALSE;
+  *inoutLen = got > 4 ? got - 4 : 0;
+  std::memcpy(buf, bytes + 4, *inoutLen);
+  return ok;
 }
 
 }  // namespace
@@ -47,6 +71,8 @@ BOOL ReadParam(DWORD id, void* buf, DWORD len, DWORD* inoutLen) {
   if (SetFilePointer(file, static_cast<LONG>(slot.offset), nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
     return CloseFailing(file);
   }
+  // Asking for the whole slot or more never fits the stored length: only the word is read.
+  if (buf && len < slot.size) return ReadSlotAtOnce(file, slot, buf, len, inoutLen);
   DWORD got = 0;
   if (!ReadFile(file, inoutLen, 4, &got, nullptr)) return CloseFailing(file);
   if (!buf) {

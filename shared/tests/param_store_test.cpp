@@ -156,6 +156,53 @@ TEST_F(ParamStoreTest, AStoredLengthBeyondTheSlotIsOnlyReportedByTheQuery) {
   EXPECT_FALSE(ReadParam(PARAM_NAVI_PATH, buffer.data(), 600, &n));
 }
 
+// The skin colour slot (bytes 200-209) with the file ending where `tail` does: what a read
+// leaves in the length and the buffer, as reading the length word and then the data gives it.
+struct ShortReadCase {
+  std::string tail;  // the bytes from 200 on
+  DWORD seed;        // *inoutLen before the call
+  bool null_buffer;
+  DWORD len;
+  BOOL result;
+  DWORD n;
+  std::string buffer;  // the first 8 bytes of a buffer filled with '.'
+};
+
+class ReadParamEdgeTest : public ParamStoreTest, public ::testing::WithParamInterface<ShortReadCase> {};
+
+TEST_P(ReadParamEdgeTest, ReadsTheWordAndThenTheData) {
+  const ShortReadCase& c = GetParam();
+  root.Put("NandFlash/config.txt", std::string(200, '\0') + c.tail);
+  char buffer[16];
+  std::memset(buffer, '.', sizeof buffer);
+  DWORD n = c.seed;
+  EXPECT_EQ(ReadParam(PARAM_SKIN_COLOUR, c.null_buffer ? nullptr : buffer, c.len, &n), c.result);
+  EXPECT_EQ(n, c.n);
+  EXPECT_EQ(std::string(buffer, 8), c.buffer);
+}
+
+const std::string kUntouched(8, '.');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadParamEdgeTest,
+    ::testing::Values(
+        // The file ends inside the length word: what is there lands in its low bytes.
+        ShortReadCase{std::string("\x03\0", 2), 0xAAAAAAAA, true, 0, TRUE, 0xAAAA0003, kUntouched},
+        ShortReadCase{std::string("\x03\0", 2), 0xAAAAAAAA, false, 2, FALSE, 0xAAAA0003, kUntouched},
+        ShortReadCase{std::string("\x02\0", 2), 0, false, 2, TRUE, 0, kUntouched},
+        ShortReadCase{std::string("\x02", 1), 0, true, 2, FALSE, 0, kUntouched},
+        // The file ends inside the data: what it holds is read.
+        ShortReadCase{std::string("\x06\0\0\0xy", 6), 0, false, 6, TRUE, 2, "xy......"},
+        ShortReadCase{std::string("\x04\0\0\0", 4), 7, false, 4, TRUE, 0, kUntouched},
+        // A length word the slot cannot hold, or a request it can never meet.
+        ShortReadCase{std::string("\xFF\xFF\xFF\xFF" "abcdef", 10), 0, false, 4, FALSE, 0xFFFFFFFF, kUntouched},
+        ShortReadCase{std::string("\x0A\0\0\0abcdefgh", 12), 0, false, 4, FALSE, 10, kUntouched},
+        ShortReadCase{std::string("\x03\0\0\0abcdefgh", 12), 0, false, 4, FALSE, 3, kUntouched},
+        ShortReadCase{std::string("\x09\0\0\0abcdefgh", 12), 0, false, 10, FALSE, 9, kUntouched},
+        // A stored length up to one short of the slot reads on into the next slot.
+        ShortReadCase{std::string("\x09\0\0\0abcdefgh", 12), 0, false, 8, TRUE, 8, "abcdefgh"},
+        ShortReadCase{std::string("\x09\0\0\0abcdefgh", 12), 0, true, 8, TRUE, 9, kUntouched}));
+
 TEST_F(ParamStoreTest, AnotherProgramsOpenMakesBothFail) {
   DWORD volume = 3;
   ASSERT_TRUE(WriteParam(PARAM_VOLUME, &volume, 4));
