@@ -94,9 +94,9 @@ DWORD Split(const char* root, const WCHAR* device_path, bool wildcard_leaf, std:
   return ERROR_SUCCESS;
 }
 
-std::string RootFolder(const char* root) {
-  std::string folder = root;
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+std::string_view RootFolder(const char* root) {
+  std::string_view folder = root;
+  while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
   return folder;
 }
 
@@ -111,15 +111,25 @@ DWORD Resolve(const WCHAR* device_path, HostPath* out, bool wildcard_leaf) {
 }
 
 bool SpelledPath(const char* root, const WCHAR* device_path, HostPath* out) {
-  *out = HostPath{};
-  std::vector<std::u16string_view> parts;
-  if (Split(root, device_path, false, &parts) != ERROR_SUCCESS || parts.empty()) return false;
-  out->root = out->folder = RootFolder(root);
-  for (size_t i = 0; i + 1 < parts.size(); ++i) out->folder.append("/").append(ToUtf8(parts[i]));
+  // Filled in place, and split into a list kept between calls: every open takes this way
+  // first, and then spends no allocation on it once the strings have grown.
+  thread_local std::vector<std::u16string_view> parts;
+  parts.clear();
+  out->exists = out->is_dir = out->is_root = out->in_root = false;
+  if (Split(root, device_path, false, &parts) != ERROR_SUCCESS || parts.empty()) {
+    out->root.clear();
+    out->path.clear();
+    out->folder.clear();
+    out->leaf.clear();
+    return false;
+  }
+  out->root.assign(RootFolder(root));
+  out->folder.assign(out->root);
+  for (size_t i = 0; i + 1 < parts.size(); ++i) AppendUtf8(out->folder.append("/"), parts[i]);
   out->in_root = parts.size() == 1;
-  out->leaf = std::u16string(parts.back());
-  out->path = out->folder;
-  out->path.append("/").append(ToUtf8(out->leaf));
+  out->leaf.assign(parts.back());
+  out->path.assign(out->folder);
+  AppendUtf8(out->path.append("/"), out->leaf);
   return true;
 }
 
@@ -128,7 +138,7 @@ DWORD ResolveIn(const char* root, const WCHAR* device_path, HostPath* out, bool 
   std::vector<std::u16string_view> parts;
   if (DWORD error = Split(root, device_path, wildcard_leaf, &parts)) return error;
 
-  std::string folder = RootFolder(root);
+  std::string folder(RootFolder(root));
   out->root = folder;
   if (parts.empty()) {
     out->path = out->folder = folder;

@@ -9,6 +9,9 @@
 namespace ce {
 
 std::string ToUtf8(std::u16string_view text);
+// Appends the UTF-8 of `text` to `out`: a caller that keeps `out` converts with no allocation
+// once it has grown.
+void AppendUtf8(std::string& out, std::u16string_view text);
 // A terminated UTF-16 string; null gives "".
 std::string ToUtf8(const WCHAR* text);
 std::u16string FromUtf8(std::string_view text);

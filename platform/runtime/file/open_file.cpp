@@ -94,19 +94,24 @@ DWORD Open(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creation, int ext
   if (creation == TRUNCATE_EXISTING && !(access & GENERIC_WRITE)) return ERROR_INVALID_PARAMETER;
   // The share locks are read locks, so even a write-only open reads the host file.
   int flags = ((access & GENERIC_WRITE) ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | extra_flags;
-  HostPath host;
+  // Kept between opens, so that the usual open spends no allocation on its path.
+  thread_local HostPath spelled;
+  HostPath looked_up;
+  const HostPath* host = &spelled;
   int fd = -1;
   bool existed = false;
   // Most opens name an existing file as the host spells it, and then the open alone finds it;
   // anything else takes the lookup, which gives every answer its error.
-  if (creation != CREATE_NEW && SpelledPath(std::getenv("DEVSIM_ROOT"), path, &host) &&
-      (fd = OpenSpelled(host.path, flags)) >= 0) {
-    host.exists = existed = true;
+  if (creation != CREATE_NEW && SpelledPath(std::getenv("DEVSIM_ROOT"), path, &spelled) &&
+      (fd = OpenSpelled(spelled.path, flags)) >= 0) {
+    spelled.exists = existed = true;
   } else {
-    if (DWORD error = Resolve(path, &host)) return error;
-    if (host.is_dir) return ERROR_ACCESS_DENIED;
-    if (host.exists && creation == CREATE_NEW) return ERROR_FILE_EXISTS;
-    if (DWORD error = OpenOrCreate(host.path.c_str(), flags, creation, CreationMode(host.leaf), &fd, &existed)) {
+    host = &looked_up;
+    if (DWORD error = Resolve(path, &looked_up)) return error;
+    if (looked_up.is_dir) return ERROR_ACCESS_DENIED;
+    if (looked_up.exists && creation == CREATE_NEW) return ERROR_FILE_EXISTS;
+    if (DWORD error =
+            OpenOrCreate(looked_up.path.c_str(), flags, creation, CreationMode(looked_up.leaf), &fd, &existed)) {
       return error;
     }
   }
@@ -120,8 +125,8 @@ DWORD Open(LPCWSTR path, DWORD access, DWORD share_mode, DWORD creation, int ext
     close(fd);
     return ERROR_SHARING_VIOLATION;
   }
-  const bool in_store = (access & GENERIC_WRITE) && InStore(host);
-  if (in_store) PrepareStoreRoom(host.root);
+  const bool in_store = (access & GENERIC_WRITE) && InStore(*host);
+  if (in_store) PrepareStoreRoom(host->root);
   // Truncate only once the share check has passed: a refused open changes nothing.
   if (existed && (creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING)) {
     if (ftruncate(fd, 0) != 0) {

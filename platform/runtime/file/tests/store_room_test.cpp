@@ -53,6 +53,20 @@ TEST_F(StoreRoomTest, AWriteThatDoesNotFitFailsWholeAndOverwritingTakesNoRoom) {
   CloseHandle(card);
 }
 
+TEST_F(StoreRoomTest, OpensOfExistingFilesOneAfterAnotherTellTheStoreApart) {
+  root.Put("SDMMC/deep/er/file", "");
+  for (const WCHAR* path : {u"\\SDMMC\\deep\\er\\file", u"\\NandFlash\\keep", u"\\SDMMC\\keep", u"\\nandflash\\KEEP"}) {
+    HANDLE h = Open(path, GENERIC_WRITE, 0, OPEN_EXISTING);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    const bool store = path[1] == u'N' || path[1] == u'n';
+    EXPECT_EQ(Write(h, 11), !store) << "11 bytes do not fit the store's 10";
+    EXPECT_TRUE(Write(h, 5));
+    CloseHandle(h);
+  }
+  EXPECT_EQ(root.Get("NandFlash/keep"), std::string(5, 'x'));
+  EXPECT_EQ(root.Get("SDMMC/deep/er/file"), std::string(16, 'x'));
+}
+
 TEST_F(StoreRoomTest, WhatIsCutOffGivesRoomBack) {
   HANDLE h = Open(u"\\NandFlash\\a.bin", GENERIC_WRITE, 0, CREATE_NEW);
   ASSERT_TRUE(Write(h, 10));
