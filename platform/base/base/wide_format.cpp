@@ -20,12 +20,26 @@ struct Conversion {
   char size = 0;  // 'h', 'l' or 0
 };
 
+// Where the characters go: a growing string, or a fixed buffer (wsprintfW's, which needs no
+// allocation).
+struct ToString {
+  std::u16string& out;
+  void operator()(WCHAR c) const { out += c; }
+};
+
+struct ToBuffer {
+  WCHAR* out;
+  std::size_t* count;
+  void operator()(WCHAR c) const { out[(*count)++] = c; }
+};
+
+template <class Out>
 class Writer {
  public:
-  Writer(std::u16string& out, std::size_t limit) : out_(out), room_(limit) {}
+  Writer(Out out, std::size_t limit) : out_(out), room_(limit) {}
   void Put(WCHAR c) {
     if (room_ == 0) return;
-    out_ += c;
+    out_(c);
     --room_;
   }
   void Pad(int n, WCHAR c) {
@@ -34,7 +48,7 @@ class Writer {
   bool Full() const { return room_ == 0; }
 
  private:
-  std::u16string& out_;
+  Out out_;
   std::size_t room_;
 };
 
@@ -52,7 +66,8 @@ int ReadCount(const WCHAR*& p, va_list* args) {
   return n;
 }
 
-void PutNumber(Writer& w, const Conversion& conv, std::uint64_t magnitude, bool negative, unsigned base,
+template <class W>
+void PutNumber(W& w, const Conversion& conv, std::uint64_t magnitude, bool negative, unsigned base,
                bool upper) {
   char digits[24];
   int n = 0;
@@ -80,8 +95,8 @@ void PutNumber(Writer& w, const Conversion& conv, std::uint64_t magnitude, bool 
   if (conv.left) w.Pad(pad, u' ');
 }
 
-template <class Char>
-void PutText(Writer& w, const Conversion& conv, const Char* text) {
+template <class W, class Char>
+void PutText(W& w, const Conversion& conv, const Char* text) {
   static constexpr Char kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
   if (!text) text = kNull;
   int n = 0;
@@ -93,10 +108,8 @@ void PutText(Writer& w, const Conversion& conv, const Char* text) {
   if (conv.left) w.Pad(pad, u' ');
 }
 
-}  // namespace
-
-void FormatWide(std::u16string& out, std::size_t limit, LPCWSTR format, va_list* args) {
-  Writer w(out, limit);
+template <class Out>
+void Format(Writer<Out>& w, LPCWSTR format, va_list* args) {
   const WCHAR* p = format;
   while (*p && !w.Full()) {
     if (*p != u'%') {
@@ -169,18 +182,30 @@ void FormatWide(std::u16string& out, std::size_t limit, LPCWSTR format, va_list*
   }
 }
 
+}  // namespace
+
+void FormatWide(std::u16string& out, std::size_t limit, LPCWSTR format, va_list* args) {
+  Writer<ToString> w(ToString{out}, limit);
+  Format(w, format, args);
+}
+
 }  // namespace ce
 
 int wvsprintfW(LPWSTR out, LPCWSTR format, va_list args) {
   if (!out) return 0;
-  std::u16string text;
+  // Formatted aside first: the arguments may point into `out` itself.
+  WCHAR text[ce::kWsprintfLimit];
+  std::size_t count = 0;
   va_list copy;
   va_copy(copy, args);
-  if (format) ce::FormatWide(text, ce::kWsprintfLimit - 1, format, &copy);
+  if (format) {
+    ce::Writer<ce::ToBuffer> w(ce::ToBuffer{text, &count}, ce::kWsprintfLimit - 1);
+    ce::Format(w, format, &copy);
+  }
   va_end(copy);
-  std::memcpy(out, text.data(), text.size() * sizeof(WCHAR));
-  out[text.size()] = 0;
-  return static_cast<int>(text.size());
+  std::memcpy(out, text, count * sizeof(WCHAR));
+  out[count] = 0;
+  return static_cast<int>(count);
 }
 
 int wsprintfW(LPWSTR out, LPCWSTR format, ...) {

@@ -24,7 +24,22 @@ void Write(std::string_view utf8) {
 
 }  // namespace ce::debug
 
-void OutputDebugStringW(LPCWSTR text) { ce::debug::Write(ce::ToUtf8(text)); }
+void OutputDebugStringW(LPCWSTR text) {
+  // Converted into a buffer kept between lines, so that a line costs no allocation; a line
+  // written while one is under way (from the journal's own road) takes one of its own.
+  thread_local std::string line;
+  thread_local bool busy = false;
+  const std::u16string_view wide = text ? std::u16string_view(text) : std::u16string_view();
+  if (busy) {
+    ce::debug::Write(ce::ToUtf8(wide));
+    return;
+  }
+  busy = true;
+  line.clear();
+  ce::AppendUtf8(line, wide);
+  ce::debug::Write(line);
+  busy = false;
+}
 
 void NKDbgPrintfW(LPCWSTR format, ...) {
   WCHAR buffer[1024];
