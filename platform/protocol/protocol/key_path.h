@@ -24,4 +24,7 @@ std::u16string FoldedName(std::u16string_view name);
 // these are equal. Nothing for a path SplitKeyPath refuses.
 std::optional<std::u16string> KeyIdentity(std::u16string_view path);
 
+// Whether KeyIdentity(path) is `identity`, found without building it.
+bool HasIdentity(std::u16string_view path, std::u16string_view identity);
+
 }  // namespace devsim::key_path

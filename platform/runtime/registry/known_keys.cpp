@@ -45,17 +45,18 @@ std::optional<std::uint32_t> KeysGeneration() {
 bool KnownToExist(const KeyPath& key) {
   const std::optional<std::uint32_t> now = KeysGeneration();
   if (!now) return false;
-  // A path the server would refuse is never remembered, so it still goes to be refused.
-  const std::optional<std::u16string> identity = devsim::key_path::KeyIdentity(key.path);
-  if (!identity) return false;
+  // A path the server would refuse has no identity, so it still goes to be refused.
   for (const Known& k : Keys().keys) {
-    if (k.used && k.generation == *now && k.root == key.root && k.identity == *identity) return true;
+    if (k.used && k.generation == *now && k.root == key.root &&
+        devsim::key_path::HasIdentity(key.path.view(), k.identity)) {
+      return true;
+    }
   }
   return false;
 }
 
 void RememberExisting(const KeyPath& key, std::uint32_t generation) {
-  std::optional<std::u16string> identity = devsim::key_path::KeyIdentity(key.path);
+  std::optional<std::u16string> identity = devsim::key_path::KeyIdentity(key.path.view());
   if (!identity) return;
   Memory& memory = Keys();
   Known* slot = nullptr;

@@ -42,12 +42,12 @@ LONG OpenKey(HKEY key, LPCWSTR sub_key, bool create, PHKEY result, LPDWORD dispo
   if (!ce::registry::KnownToExist(target)) {
     const std::optional<std::uint32_t> generation = ce::registry::KeysGeneration();
     protocol::RegOpenKey::Reply opened;
-    if (LONG error = Request(protocol::RegOpenKey{target.root, target.path, create}, &opened)) return error;
+    if (LONG error = Request(protocol::RegOpenKey{target.root, target.path.str(), create}, &opened)) return error;
     how = opened.disposition;
     if (generation) ce::registry::RememberExisting(target, *generation);
   }
   DWORD saved = GetLastError();
-  HANDLE handle = ce::kernel::AddHandle(std::make_unique<ce::registry::RegistryKey>(std::move(target)));
+  HANDLE handle = ce::kernel::AddHandle(std::make_unique<ce::registry::RegistryKey>(target));
   SetLastError(saved);
   if (!handle) return ERROR_NOT_ENOUGH_MEMORY;
   *result = reinterpret_cast<HKEY>(handle);
@@ -73,7 +73,7 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR value_name, LPDWORD, LPDWORD type, LPBYT
   std::u16string_view name;
   if (!ValueName(value_name, &name)) return ERROR_FILE_NOT_FOUND;
   protocol::RegValue value;
-  if (LONG error = Request(protocol::RegQueryValue{target.root, target.path, std::u16string(name)}, &value)) return error;
+  if (LONG error = Request(protocol::RegQueryValue{target.root, target.path.str(), std::u16string(name)}, &value)) return error;
   if (type) *type = value.type;
   const std::vector<std::uint8_t>& bytes = value.data;
   DWORD needed = static_cast<DWORD>(bytes.size());
@@ -97,7 +97,7 @@ LONG RegSetValueExW(HKEY key, LPCWSTR value_name, DWORD, DWORD type, const BYTE*
   std::u16string_view name;
   if (!ValueName(value_name, &name)) return ERROR_INVALID_PARAMETER;
   std::vector<std::uint8_t> bytes(data, data + size);
-  return Request(protocol::RegSetValue{target.root, target.path, std::u16string(name), {type, std::move(bytes)}});
+  return Request(protocol::RegSetValue{target.root, target.path.str(), std::u16string(name), {type, std::move(bytes)}});
 }
 
 LONG RegDeleteValueW(HKEY key, LPCWSTR value_name) {
@@ -105,7 +105,7 @@ LONG RegDeleteValueW(HKEY key, LPCWSTR value_name) {
   if (LONG error = ce::registry::Locate(key, nullptr, &target)) return error;
   std::u16string_view name;
   if (!ValueName(value_name, &name)) return ERROR_FILE_NOT_FOUND;
-  return Request(protocol::RegDeleteValue{target.root, target.path, std::u16string(name)});
+  return Request(protocol::RegDeleteValue{target.root, target.path.str(), std::u16string(name)});
 }
 
 LONG RegCloseKey(HKEY key) {

@@ -4,6 +4,25 @@
 
 namespace ce::registry {
 
+void PathText::clear() {
+  size_ = 0;
+  spilled_ = false;
+  long_.clear();
+}
+
+void PathText::append(std::u16string_view text) {
+  if (!spilled_ && size_ + text.size() <= kShort) {
+    text.copy(short_ + size_, text.size());
+    size_ += text.size();
+    return;
+  }
+  if (!spilled_) {
+    long_.assign(short_, size_);
+    spilled_ = true;
+  }
+  long_ += text;
+}
+
 LONG Locate(HKEY key, LPCWSTR sub_key, KeyPath* out) {
   auto value = reinterpret_cast<ULONG_PTR>(key);
   if (value == devsim::kind::kRootCurrentUser || value == devsim::kind::kRootLocalMachine) {
@@ -24,8 +43,8 @@ LONG Locate(HKEY key, LPCWSTR sub_key, KeyPath* out) {
   std::u16string_view sub(sub_key, n);
   if (!sub.empty() && sub.front() == u'\\') sub.remove_prefix(1);
   if (sub.empty()) return ERROR_SUCCESS;
-  if (!out->path.empty()) out->path += u'\\';
-  out->path += sub;
+  if (!out->path.empty()) out->path.append(u"\\");
+  out->path.append(sub);
   if (out->path.size() > devsim::kind::kRegMaxPathChars) return ERROR_INVALID_PARAMETER;
   return ERROR_SUCCESS;
 }

@@ -156,6 +156,28 @@ TEST_F(RegistryApiTest, BadHandlesAndArgumentsGetErrorsNotCrashes) {
   EXPECT_EQ(report, "0 6 6 6 87 87 87 87 87 0");
 }
 
+TEST_F(RegistryApiTest, LongKeyPathsNameTheirKeysBelowEveryParent) {
+  std::u16string deep;
+  for (int i = 0; i < 12; ++i) deep += u"Component" + std::u16string(1, static_cast<char16_t>(u'a' + i)) + u"\\";
+  deep.pop_back();  // 131 characters
+  const std::u16string half = deep.substr(0, 54), rest = deep.substr(55);  // split at a separator
+  std::string report = RunProgram([&] {
+    HKEY parent = nullptr, key = nullptr, again = nullptr;
+    std::string out = Code(RegCreateKeyExW(HKEY_CURRENT_USER, half.c_str(), 0, u"", 0, 0, nullptr, &parent, nullptr));
+    out += " " + Code(RegCreateKeyExW(parent, rest.c_str(), 0, u"", 0, 0, nullptr, &key, nullptr));
+    const DWORD seven = 7;
+    out += " " + Code(RegSetValueExW(key, u"v", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&seven), 4));
+    out += " " + Code(RegOpenKeyExW(HKEY_CURRENT_USER, deep.c_str(), 0, 0, &again));
+    DWORD value = 0, size = 4;
+    out += " " + Code(RegQueryValueExW(again, u"v", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size));
+    out += " " + std::to_string(value);
+    for (HKEY k : {parent, key, again}) RegCloseKey(k);
+    return out;
+  });
+  EXPECT_EQ(report, "0 0 0 0 0 7");
+  EXPECT_EQ(Registry().Get(registry::kCurrentUser, deep, u"v"), (registry::Value{4, {7, 0, 0, 0}}));
+}
+
 // What a program opens again: the key is remembered as the server matches keys, and a key the
 // server has let go is asked for again.
 std::string OpenReport(HKEY parent, const WCHAR* path, bool create, HKEY* out = nullptr) {
