@@ -78,6 +78,24 @@ Region::Region(const RECT& rect) {
 }
 
 Region Region::Combine(const Region& a, const Region& b, int mode) {
+  // Every region is in the banded form made here, so with an empty operand or two single
+  // rectangles the answer is at hand; those are nearly all that the window system combines.
+  if (a.empty() || b.empty()) {
+    switch (mode) {
+      case RGN_AND:
+        return Region{};
+      case RGN_DIFF:
+        return a;
+      case RGN_OR:
+      case RGN_XOR:
+        return a.empty() ? b : a;
+    }
+  } else if (mode == RGN_AND && a.rects_.size() == 1 && b.rects_.size() == 1) {
+    const RECT& p = a.rects_[0];
+    const RECT& q = b.rects_[0];
+    return Region(RECT{std::max(p.left, q.left), std::max(p.top, q.top), std::min(p.right, q.right),
+                       std::min(p.bottom, q.bottom)});
+  }
   Scratch& work = scratch();
   std::vector<LONG>& ys = work.ys;
   ys.clear();
