@@ -53,10 +53,13 @@ class HandleTable {
     return nullptr;
   }
 
-  // Destroys the object of a handle found before.
-  void Erase(const void* handle) {
+  // Destroys the object; false (ERROR_INVALID_HANDLE) for a handle not in the table.
+  bool Erase(const void* handle) {
     const Slot* found = SlotOf(handle);
-    if (!found) return;
+    if (!found) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return false;
+    }
     const auto index = static_cast<std::uint32_t>(found - slots_.data());
     Slot& slot = slots_[index];
     // Out of the table before it is destroyed: a destructor may look at the table.
@@ -72,6 +75,7 @@ class HandleTable {
     ++free_count_;
     --size_;
     object.reset();
+    return true;
   }
 
   std::size_t size() const { return size_; }

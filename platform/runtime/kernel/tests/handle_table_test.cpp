@@ -54,7 +54,10 @@ TEST(HandleTable, AClosedHandleStaysStaleWhileItsSlotIsUsedAgain) {
   HandleTable<Thing> table(kFirst);
   int destroyed = 0;
   void* old = table.Add(std::make_unique<Thing>(7, &destroyed));
-  table.Erase(old);
+  EXPECT_TRUE(table.Erase(old));
+  SetLastError(0);
+  EXPECT_FALSE(table.Erase(old)) << "closed twice";
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(table.size(), 0u);
   // Make and drop many more: none answers to the old key, and each new key is its own.
