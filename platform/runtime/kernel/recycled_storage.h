@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace ce::kernel {
 
@@ -17,6 +18,11 @@ void GiveStorage(void* block, std::size_t bytes);
 struct RecycledStorage {
   static void* operator new(std::size_t bytes) { return TakeStorage(bytes); }
   static void operator delete(void* block, std::size_t bytes) { GiveStorage(block, bytes); }
+  // Objects aligned beyond what the heap gives go to the heap as ever.
+  static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+  static void operator delete(void* block, std::size_t bytes, std::align_val_t align) {
+    ::operator delete(block, bytes, align);
+  }
 };
 
 }  // namespace ce::kernel

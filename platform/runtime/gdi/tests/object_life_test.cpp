@@ -85,6 +85,7 @@ TEST(ObjectLife, AFontMadeAfterOneIsDeletedHasItsOwnFace) {
 }
 
 TEST(ObjectLife, ManyLiveObjectsAtOnce) {
+  DeleteDC(CreateCompatibleDC(nullptr));  // the stock objects, made on first use
   const std::size_t before = ce::gdi::ObjectCount();
   std::vector<HRGN> regions;
   for (int i = 0; i < 3000; ++i) regions.push_back(CreateRectRgn(i, 0, i + 1 + i % 7, 2));
