@@ -57,7 +57,7 @@ BitmapObject* NewBitmap(int width, int height, PixelFormat format, bool top_down
   bitmap->dib_section = dib_section;
   BitmapObject* raw = bitmap.get();
   *handle = static_cast<HBITMAP>(AddObject(std::move(bitmap)));
-  return raw;
+  return *handle ? raw : nullptr;
 }
 
 HBITMAP DefaultBitmap() {

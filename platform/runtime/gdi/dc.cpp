@@ -74,22 +74,55 @@ std::span<const RECT> DcObject::DeviceClip() {
   return device_clip_;
 }
 
+namespace {
+
+// What a new DC holds, looked up once: stock objects are never deleted.
+struct Defaults {
+  HBITMAP bitmap_handle;
+  BitmapObject* bitmap;
+  HPEN pen_handle;
+  PenObject* pen;
+  HBRUSH brush_handle;
+  BrushObject* brush;
+  HFONT font_handle;
+  FontObject* font;
+};
+
+const Defaults& DefaultObjects() {
+  static const Defaults d = [] {
+    Defaults out;
+    out.bitmap_handle = DefaultBitmap();
+    out.bitmap = LookupAs<BitmapObject>(out.bitmap_handle);
+    out.pen_handle = static_cast<HPEN>(GetStockObject(BLACK_PEN));
+    out.pen = LookupAs<PenObject>(out.pen_handle);
+    out.brush_handle = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    out.brush = LookupAs<BrushObject>(out.brush_handle);
+    out.font_handle = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    out.font = LookupAs<FontObject>(out.font_handle);
+    return out;
+  }();
+  return d;
+}
+
+}  // namespace
+
 HDC NewDc(const ScreenTarget* target) {
+  const Defaults& defaults = DefaultObjects();
   auto dc = std::make_unique<DcObject>();
   if (target) {
     dc->screen = true;
     dc->target = *target;
   } else {
-    dc->bitmap_handle = DefaultBitmap();
-    dc->bitmap = LookupAs<BitmapObject>(dc->bitmap_handle);
+    dc->bitmap_handle = defaults.bitmap_handle;
+    dc->bitmap = defaults.bitmap;
     Hold(dc->bitmap);
   }
-  dc->pen_handle = static_cast<HPEN>(GetStockObject(BLACK_PEN));
-  dc->pen = LookupAs<PenObject>(dc->pen_handle);
-  dc->brush_handle = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  dc->brush = LookupAs<BrushObject>(dc->brush_handle);
-  dc->font_handle = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-  dc->font = LookupAs<FontObject>(dc->font_handle);
+  dc->pen_handle = defaults.pen_handle;
+  dc->pen = defaults.pen;
+  dc->brush_handle = defaults.brush_handle;
+  dc->brush = defaults.brush;
+  dc->font_handle = defaults.font_handle;
+  dc->font = defaults.font;
   Hold(dc->pen);
   Hold(dc->brush);
   Hold(dc->font);

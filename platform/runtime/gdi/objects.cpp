@@ -20,10 +20,6 @@ GdiObject* LookupObject(const void* handle) { return table().Find(handle); }
 
 std::size_t ObjectCount() { return table().size(); }
 
-bool RemoveObject(const void* handle) {
-  if (!table().Find(handle)) return false;
-  table().Erase(handle);
-  return true;
-}
+bool RemoveObject(const void* handle) { return table().Erase(handle); }
 
 }  // namespace ce::gdi

@@ -5,6 +5,8 @@
 
 #include <ce/base.h>
 
+#include "kernel/recycled_storage.h"
+
 #include <cstddef>
 #include <memory>
 
@@ -12,7 +14,7 @@ namespace ce::gdi {
 
 enum class ObjectKind { kBitmap, kPen, kBrush, kFont, kRegion, kDC };
 
-class GdiObject {
+class GdiObject : public kernel::RecycledStorage {
  public:
   explicit GdiObject(ObjectKind kind) : kind_(kind) {}
   virtual ~GdiObject() = default;
@@ -29,6 +31,7 @@ class GdiObject {
   ObjectKind kind_;
 };
 
+// Takes ownership; NULL (ERROR_NOT_ENOUGH_MEMORY) when the table is full.
 void* AddObject(std::unique_ptr<GdiObject> object);
 
 // The object behind a handle when it is of that kind; nullptr (ERROR_INVALID_HANDLE) if not.

@@ -13,7 +13,7 @@ struct Span {
 };
 
 // The spans of `rects` that cover the whole band [y0, y1).
-void BandSpans(const std::vector<RECT>& rects, LONG y0, LONG y1, std::vector<Span>* out) {
+void BandSpans(const SmallRects& rects, LONG y0, LONG y1, std::vector<Span>* out) {
   out->clear();
   for (const RECT& r : rects) {
     if (r.top > y0) break;
@@ -36,10 +36,9 @@ bool Keep(int mode, bool in_a, bool in_b) {
 }
 
 void CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, int mode,
-                  std::vector<Span>* out) {
+                  std::vector<LONG>& xs, std::vector<Span>* out) {
   out->clear();
-  std::vector<LONG> xs;
-  xs.reserve(2 * (a.size() + b.size()));
+  xs.clear();
   for (const Span& s : a) xs.insert(xs.end(), {s.left, s.right});
   for (const Span& s : b) xs.insert(xs.end(), {s.left, s.right});
   std::sort(xs.begin(), xs.end());
@@ -60,6 +59,18 @@ void CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, int mo
   }
 }
 
+// Kept from call to call, so that combining regions needs the heap only for a region larger than
+// any before. Drawing runs on one thread, and Combine calls nothing that combines.
+struct Scratch {
+  std::vector<LONG> ys, xs;
+  std::vector<Span> sa, sb, spans, previous;
+};
+
+Scratch& scratch() {
+  static auto* s = new Scratch;
+  return *s;
+}
+
 }  // namespace
 
 Region::Region(const RECT& rect) {
@@ -67,14 +78,37 @@ Region::Region(const RECT& rect) {
 }
 
 Region Region::Combine(const Region& a, const Region& b, int mode) {
-  std::vector<LONG> ys;
+  // Every region is in the banded form made here, so with an empty operand or two single
+  // rectangles the answer is at hand; those are nearly all that the window system combines.
+  if (a.empty() || b.empty()) {
+    switch (mode) {
+      case RGN_AND:
+        return Region{};
+      case RGN_DIFF:
+        return a;
+      case RGN_OR:
+      case RGN_XOR:
+        return a.empty() ? b : a;
+    }
+  } else if (mode == RGN_AND && a.rects_.size() == 1 && b.rects_.size() == 1) {
+    const RECT& p = a.rects_[0];
+    const RECT& q = b.rects_[0];
+    return Region(RECT{std::max(p.left, q.left), std::max(p.top, q.top), std::min(p.right, q.right),
+                       std::min(p.bottom, q.bottom)});
+  }
+  Scratch& work = scratch();
+  std::vector<LONG>& ys = work.ys;
+  ys.clear();
   for (const RECT& r : a.rects_) ys.insert(ys.end(), {r.top, r.bottom});
   for (const RECT& r : b.rects_) ys.insert(ys.end(), {r.top, r.bottom});
   std::sort(ys.begin(), ys.end());
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
 
   Region result;
-  std::vector<Span> sa, sb, spans, previous;
+  std::vector<Span>& sa = work.sa;
+  std::vector<Span>& sb = work.sb;
+  std::vector<Span>& spans = work.spans;
+  std::vector<Span>& previous = work.previous;
   std::size_t previous_start = 0;  // index of the last emitted band's first rectangle
   LONG previous_bottom = 0;
   bool have_previous = false;
@@ -82,7 +116,7 @@ Region Region::Combine(const Region& a, const Region& b, int mode) {
     LONG y0 = ys[i], y1 = ys[i + 1];
     BandSpans(a.rects_, y0, y1, &sa);
     BandSpans(b.rects_, y0, y1, &sb);
-    CombineSpans(sa, sb, mode, &spans);
+    CombineSpans(sa, sb, mode, work.xs, &spans);
     if (spans.empty()) continue;
     bool same = have_previous && previous_bottom == y0 && spans.size() == previous.size() &&
                 std::equal(spans.begin(), spans.end(), previous.begin(),
@@ -156,7 +190,7 @@ const Region* LookupRegion(HRGN region) {
 
 std::vector<RECT> RegionRects(HRGN region) {
   const Region* r = LookupRegion(region);
-  return r ? r->rects() : std::vector<RECT>{};
+  return r ? std::vector<RECT>(r->rects().begin(), r->rects().end()) : std::vector<RECT>{};
 }
 
 HRGN CreateRegion(const Region& region) {

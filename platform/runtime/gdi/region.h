@@ -5,6 +5,7 @@
 #include <ce/gdi.h>
 
 #include "gdi/objects.h"
+#include "gdi/small_rects.h"
 
 #include <span>
 #include <vector>
@@ -21,7 +22,8 @@ class Region {
   static Region Combine(const Region& a, const Region& b, int mode);
 
   // Sorted by top, then left; rectangles of one band share top and bottom; none overlap.
-  const std::vector<RECT>& rects() const { return rects_; }
+  // A region of a few rectangles, as nearly all are, holds them without the heap.
+  const SmallRects& rects() const { return rects_; }
   bool empty() const { return rects_.empty(); }
   RECT Bounds() const;
   // NULLREGION, SIMPLEREGION or COMPLEXREGION.
@@ -32,7 +34,7 @@ class Region {
   bool operator==(const Region& other) const;
 
  private:
-  std::vector<RECT> rects_;
+  SmallRects rects_;
 };
 
 // The box round banded rectangles ({0, 0, 0, 0} for none), and what they make: NULLREGION,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <span>
 #include <vector>
 
@@ -17,8 +18,22 @@ class SmallRects {
   SmallRects() = default;
   SmallRects(std::initializer_list<RECT> rects) { assign(rects.begin(), rects.end()); }
   SmallRects(const SmallRects& other) { *this = other; }
+  SmallRects(SmallRects&& other) noexcept { *this = std::move(other); }
   SmallRects& operator=(const SmallRects& other) {
     if (this != &other) assign(other.begin(), other.end());
+    return *this;
+  }
+  SmallRects& operator=(SmallRects&& other) noexcept {
+    if (this == &other) return *this;
+    if (other.size_ > kInline) {
+      more_ = std::move(other.more_);
+    } else {
+      std::copy(other.inline_, other.inline_ + other.size_, inline_);
+      more_.clear();
+    }
+    size_ = other.size_;
+    other.size_ = 0;
+    other.more_.clear();
     return *this;
   }
   SmallRects& operator=(std::span<const RECT> rects) {
@@ -46,9 +61,13 @@ class SmallRects {
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
   const RECT* data() const { return size_ > kInline ? more_.data() : inline_; }
+  RECT* data() { return size_ > kInline ? more_.data() : inline_; }
   const RECT* begin() const { return data(); }
   const RECT* end() const { return data() + size_; }
+  RECT* begin() { return data(); }
+  RECT* end() { return data() + size_; }
   const RECT& operator[](std::size_t i) const { return data()[i]; }
+  RECT& operator[](std::size_t i) { return data()[i]; }
   const RECT& front() const { return data()[0]; }
   operator std::span<const RECT>() const { return {data(), size_}; }
 

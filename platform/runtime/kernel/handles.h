@@ -5,11 +5,13 @@
 
 #include <ce/base.h>
 
+#include "kernel/recycled_storage.h"
+
 #include <memory>
 
 namespace ce::kernel {
 
-class KernelObject {
+class KernelObject : public RecycledStorage {
  public:
   virtual ~KernelObject() = default;
   // Called by CloseHandle before the object is released; FALSE keeps the handle.
