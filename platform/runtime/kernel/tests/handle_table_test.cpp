@@ -128,8 +128,9 @@ TEST(HandleTable, AnObjectIsOutOfTheTableWhenItIsDestroyed) {
   bool found_self = true;
   std::unique_ptr<Watcher> watcher(new Watcher{&table, &found_self});
   Watcher* raw = watcher.get();
-  raw->self = table.Add(std::move(watcher));
-  table.Erase(raw->self);
+  void* handle = table.Add(std::move(watcher));
+  raw->self = handle;
+  table.Erase(handle);
   EXPECT_FALSE(found_self);
 }
 
