@@ -11,6 +11,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <string>
@@ -357,6 +358,31 @@ TEST_F(TextFixture, ALineBlendsLikeItsGlyphsOneAtATime) {
     }
     EXPECT_EQ(line, bytes()) << "advance " << advance;
   }
+}
+
+// A DIB section's rows run either way in memory; a line lands on the same pixels in both, also
+// clipped to a rectangle.
+TEST(TextRows, BottomUpAndTopDownDibsShowTheSameLine) {
+  std::vector<COLORREF> shown[2];
+  for (bool top_down : {true, false}) {
+    Dib dib(120, 40, 32, top_down);
+    dib.Fill(kPaper);
+    const LOGFONTW lf = gdi_test::Font(u"Arial", -20);
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ before = SelectObject(dib.dc, font);
+    SetTextColor(dib.dc, kInk);
+    SetBkMode(dib.dc, TRANSPARENT);
+    RECT all{0, 0, 120, 40};
+    DrawTextW(dib.dc, u"Settings", -1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const RECT part{10, 25, 70, 33};
+    ASSERT_TRUE(ExtTextOutW(dib.dc, 4, 20, ETO_CLIPPED, &part, u"Games", 5, nullptr));
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 120; ++x) shown[top_down].push_back(dib.Get(x, y));
+    SelectObject(dib.dc, before);
+    DeleteObject(font);
+  }
+  EXPECT_TRUE(shown[0] == shown[1]);
+  EXPECT_NE(std::count(shown[0].begin(), shown[0].end(), kPaper), static_cast<long>(shown[0].size()));
 }
 
 // Lines drawn lately are kept by face, text and advances: every draw, repeated or after the
