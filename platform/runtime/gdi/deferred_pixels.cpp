@@ -92,9 +92,32 @@ void DeferredPixels::Materialize(const RECT& rect) {
   const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, memory_.width);
   const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, memory_.height);
   if (left >= right || top >= bottom) return;
+  const int c0 = left / kTileWidth, c1 = (right - 1) / kTileWidth + 1;
   for (int row = top / kTileHeight; row <= (bottom - 1) / kTileHeight; ++row) {
-    for (int column = left / kTileWidth; column <= (right - 1) / kTileWidth; ++column) MaterializeTile(column, row);
+    std::uint8_t* states = &tiles_[static_cast<std::size_t>(row) * columns_];
+    for (int c = c0; c < c1;) {
+      const int end = RunEnd(states, c, c1);
+      if (states[c] != kInMemory) MaterializeRun(row, c, end);
+      c = end;
+    }
   }
+}
+
+void DeferredPixels::MaterializeRun(int row, int c0, int c1) {
+  std::uint8_t* states = &tiles_[static_cast<std::size_t>(row) * columns_];
+  const std::uint8_t state = states[c0];
+  // A row of the run at a time, across all its tiles: one conversion where a tile each would
+  // take several.
+  const RECT first = TileRect(c0, row), last = TileRect(c1 - 1, row);
+  for (int y = first.top; y < first.bottom; ++y) {
+    CopyPiece(PieceAt(state, first.left, y), PixelFormat::kXrgb32, true, memory_.At(first.left, y),
+              last.right - first.left);
+  }
+  Entry& e = entries_[state - 1];
+  e.tiles -= c1 - c0;
+  if (e.tiles == 0) e = Entry{};
+  pending_ -= c1 - c0;
+  std::memset(states + c0, kInMemory, static_cast<std::size_t>(c1 - c0));
 }
 
 RECT DeferredPixels::WholeTiles(const RECT& rect) const {

@@ -133,6 +133,8 @@ class DeferredPixels {
   }
   void MaterializeRow(int y, int x0, int x1);
   void MaterializeTile(int column, int row);
+  // Tiles [c0, c1) of a tile row, all pending with one state.
+  void MaterializeRun(int row, int c0, int c1);
   // The state of an entry for this source, made when there is none and a slot is free; kInMemory
   // when none can be had.
   std::uint8_t EntryFor(const std::shared_ptr<const Snapshot>& snapshot, std::uint32_t colour, int dx, int dy);

@@ -44,6 +44,18 @@ void BlendGlyph(const DrawTarget& t, const RECT* clip, const Glyph& glyph, int x
   }
   if (r.left >= r.right || r.top >= r.bottom) return;
   const PixelFormat f = t.surface.format;
+  if (f == PixelFormat::kXrgb32 && !t.window && !t.deferred && t.clip.size() == 1) {
+    // One rectangle of the DC's own memory: its rows blend in one go.
+    const RECT& c = t.clip.front();
+    const RECT in{std::max(r.left, c.left), std::max(r.top, c.top), std::min(r.right, c.right),
+                  std::min(r.bottom, c.bottom)};
+    if (in.left >= in.right || in.top >= in.bottom) return;
+    const std::uint8_t* cov = glyph.coverage.data() + static_cast<std::size_t>(in.top - gy) * glyph.width + (in.left - gx);
+    if (simd::BlendXrgbRows(t.surface.At(in.left, in.top), t.surface.stride, cov, glyph.width, xrgb,
+                            in.right - in.left, in.bottom - in.top)) {
+      return;
+    }
+  }
   ForEachSpan(t, r, [&](int row, int x0, int x1) {
     const std::uint8_t* cov = glyph.coverage.data() + static_cast<std::size_t>(row - gy) * glyph.width + (x0 - gx);
     std::uint8_t* p = t.surface.At(x0, row);

@@ -14,15 +14,17 @@ namespace ce::gdi {
 namespace {
 
 bool cache_enabled = true;
+std::uint64_t faces_made = 0;
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
 void SetGlyphCacheEnabled(bool enabled) { cache_enabled = enabled; }
+bool GlyphCacheEnabled() { return cache_enabled; }
 
 FontFace::FontFace(int primary, int pixels_per_em, bool embolden, const LOGFONTW& request)
-    : primary_(primary), ppem_(pixels_per_em), embolden_(embolden) {
+    : serial_(++faces_made), primary_(primary), ppem_(pixels_per_em), embolden_(embolden) {
   FT_Face f = FontLibrary::Get().face(primary);
   auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
   auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(f, FT_SFNT_HHEA));

@@ -31,6 +31,9 @@ class FontFace {
   FontFace& operator=(const FontFace&) = delete;
 
   const TEXTMETRICW& metrics() const { return metrics_; }
+  // Told apart from every other face this process ever made, also one made later at the same
+  // address: what is kept for a face is found by this.
+  std::uint64_t serial() const { return serial_; }
   // The family name of the face chosen for the LOGFONT (fallback faces aside).
   const char* family() const;
 
@@ -43,6 +46,7 @@ class FontFace {
   void Find(char32_t c, int* face_id, FT_UInt* index);
   void Render(char32_t c, Glyph* out);
 
+  std::uint64_t serial_;
   int primary_;
   int ppem_;
   bool embolden_;
@@ -57,5 +61,6 @@ std::shared_ptr<FontFace> ResolveFont(const LOGFONTW& request);
 
 // The benchmark's switch: with the cache off every glyph goes through FreeType again.
 void SetGlyphCacheEnabled(bool enabled);
+bool GlyphCacheEnabled();
 
 }  // namespace ce::gdi

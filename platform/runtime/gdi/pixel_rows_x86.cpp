@@ -94,12 +94,11 @@ __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i d, __m256i a, 
   return _mm256_blendv_epi8(blended, d, _mm256_cmpeq_epi32(a, zero));
 }
 
-__attribute__((target("avx2"))) void BlendXrgbAvx2(std::uint8_t* dst, const std::uint8_t* coverage,
-                                                   std::uint32_t xrgb, int n) {
+__attribute__((target("avx2"))) inline void BlendRowAvx2(std::uint8_t* dst, const std::uint8_t* coverage,
+                                                         __m256i colour, int n) {
   // Each pixel's coverage in all four of its bytes.
   const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3,  //
                                           4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
-  const __m256i colour = _mm256_set1_epi32(static_cast<int>(xrgb));
   for (int i = 0; i < n; i += 8) {
     const int m = n - i < 8 ? n - i : 8;
     std::uint64_t a8 = 0;
@@ -125,6 +124,13 @@ __attribute__((target("avx2"))) void BlendXrgbAvx2(std::uint8_t* dst, const std:
     const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     _mm256_maskstore_epi32(d, lanes, BlendEight(_mm256_maskload_epi32(d, lanes), a, colour));
   }
+}
+
+__attribute__((target("avx2"))) void BlendXrgbAvx2(std::uint8_t* dst, std::ptrdiff_t stride,
+                                                   const std::uint8_t* coverage, std::ptrdiff_t coverage_stride,
+                                                   std::uint32_t xrgb, int n, int rows) {
+  const __m256i colour = _mm256_set1_epi32(static_cast<int>(xrgb));
+  for (int r = 0; r < rows; ++r, dst += stride, coverage += coverage_stride) BlendRowAvx2(dst, coverage, colour, n);
 }
 
 // Bit i set: owner i of the 16 at o ends the run, differing from the window (flip all ones) or
@@ -169,8 +175,13 @@ bool CopyXrgbMasked(const std::uint8_t* src, std::uint32_t* out, int n) {
 }
 
 bool BlendXrgb(std::uint8_t* dst, const std::uint8_t* coverage, std::uint32_t xrgb, int n) {
+  return BlendXrgbRows(dst, 0, coverage, 0, xrgb, n, 1);
+}
+
+bool BlendXrgbRows(std::uint8_t* dst, std::ptrdiff_t stride, const std::uint8_t* coverage,
+                   std::ptrdiff_t coverage_stride, std::uint32_t xrgb, int n, int rows) {
   if (!kAvx2) return false;
-  BlendXrgbAvx2(dst, coverage, xrgb, n);
+  BlendXrgbAvx2(dst, stride, coverage, coverage_stride, xrgb, n, rows);
   return true;
 }
 
@@ -183,6 +194,9 @@ int SkipOwners(const std::uint32_t* owners, int x, int end, std::uint32_t window
 bool Bgr24ToXrgb(const std::uint8_t*, std::uint32_t*, int) { return false; }
 bool CopyXrgbMasked(const std::uint8_t*, std::uint32_t*, int) { return false; }
 bool BlendXrgb(std::uint8_t*, const std::uint8_t*, std::uint32_t, int) { return false; }
+bool BlendXrgbRows(std::uint8_t*, std::ptrdiff_t, const std::uint8_t*, std::ptrdiff_t, std::uint32_t, int, int) {
+  return false;
+}
 int SkipOwners(const std::uint32_t*, int, int, std::uint32_t, bool) { return -1; }
 
 #endif

@@ -6,6 +6,7 @@
 #include "gdi/fill.h"
 #include "gdi/font_object.h"
 #include "gdi/text_layout.h"
+#include "gdi/text_lines.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -90,53 +91,10 @@ void Lines(TextLayout* layout, const std::u16string& text, UINT format, int widt
   }
 }
 
-RECT UnionOf(const RECT& a, const RECT& b) {
-  if (b.left >= b.right || b.top >= b.bottom) return a;
-  if (a.left >= a.right || a.top >= a.bottom) return b;
-  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-// The line's glyphs as one coverage picture over `ink`, when no two of them cover one pixel:
-// blending that is blending each glyph in turn (an uncovered pixel is left as it is), with one
-// pass over each row instead of one for each glyph on it. False when two glyphs meet on a
-// pixel, whose blends one after the other no single coverage gives, or the line is too large.
-bool ComposeLine(const std::vector<PlacedGlyph>& glyphs, int x, int baseline, const RECT& ink, Glyph* out) {
-  constexpr std::int64_t kMostPixels = 1 << 18;
-  const int w = ink.right - ink.left, h = ink.bottom - ink.top;
-  if (glyphs.size() < 2 || w <= 0 || h <= 0 || std::int64_t{w} * h > kMostPixels) return false;
-  out->left = 0;
-  out->top = 0;
-  out->width = w;
-  out->rows = h;
-  out->coverage.assign(static_cast<std::size_t>(w) * h, 0);
-  int covered_right = 0;  // no glyph before reaches this column of the picture
-  for (const PlacedGlyph& g : glyphs) {
-    const Glyph& glyph = *g.glyph;
-    if (glyph.width <= 0 || glyph.rows <= 0) continue;
-    const int gx = x + g.x + glyph.left - ink.left, gy = baseline - glyph.top - ink.top;
-    const bool alone = gx >= covered_right;
-    for (int r = 0; r < glyph.rows; ++r) {
-      const std::uint8_t* from = glyph.coverage.data() + static_cast<std::size_t>(r) * glyph.width;
-      std::uint8_t* to = out->coverage.data() + static_cast<std::size_t>(gy + r) * w + gx;
-      if (alone) {
-        std::memcpy(to, from, static_cast<std::size_t>(glyph.width));
-        continue;
-      }
-      for (int i = 0; i < glyph.width; ++i) {
-        if (!from[i]) continue;
-        if (to[i]) return false;
-        to[i] = from[i];
-      }
-    }
-    covered_right = std::max(covered_right, gx + glyph.width);
-  }
-  return true;
-}
-
-void DrawLine(const DrawTarget& t, DcObject* d, const std::vector<PlacedGlyph>& glyphs, int width,
-              int x, int y, const RECT* clip, const TEXTMETRICW& tm) {
+void DrawLine(const DrawTarget& t, DcObject* d, LaidLine& line, int x, int y, const RECT* clip,
+              const TEXTMETRICW& tm) {
   if (d->bk_mode == OPAQUE) {
-    RECT box{x, y, x + width, y + tm.tmHeight};
+    RECT box{x, y, x + line.width, y + tm.tmHeight};
     if (clip) {
       box.left = std::max(box.left, clip->left);
       box.top = std::max(box.top, clip->top);
@@ -146,13 +104,11 @@ void DrawLine(const DrawTarget& t, DcObject* d, const std::vector<PlacedGlyph>& 
     FillSurfaceRect(t, box, XrgbFromColorref(d->bk_colour));
   }
   const std::uint32_t colour = XrgbFromColorref(d->text_colour);
+  const int baseline = y + tm.tmAscent;
+  RECT ink = line.ink;
+  if (ink.left < ink.right) ink = RECT{x + ink.left, baseline + ink.top, x + ink.right, baseline + ink.bottom};
   // A line that lies wholly on the window's own pixels is blended without asking the owner map
   // about each row of each glyph.
-  RECT ink{0, 0, 0, 0};
-  for (const PlacedGlyph& g : glyphs) {
-    const int gx = x + g.x + g.glyph->left, gy = y + tm.tmAscent - g.glyph->top;
-    ink = UnionOf(ink, RECT{gx, gy, gx + g.glyph->width, gy + g.glyph->rows});
-  }
   DrawTarget own = t;
   if (t.window && OwnsAll(t, ink)) own.window = 0;
   if (own.deferred) {
@@ -163,12 +119,11 @@ void DrawLine(const DrawTarget& t, DcObject* d, const std::vector<PlacedGlyph>& 
     own.deferred->Materialize(under);
     own.deferred = nullptr;
   }
-  static Glyph line;
-  if (ComposeLine(glyphs, x, y + tm.tmAscent, ink, &line)) {
-    BlendGlyph(own, clip, line, ink.left, ink.top, colour);
+  if (const Glyph* picture = PictureOf(line)) {
+    BlendGlyph(own, clip, *picture, ink.left, ink.top, colour);
     return;
   }
-  for (const PlacedGlyph& g : glyphs) BlendGlyph(own, clip, *g.glyph, x + g.x, y + tm.tmAscent, colour);
+  for (const PlacedGlyph& g : line.glyphs) BlendGlyph(own, clip, *g.glyph, x + g.x, baseline, colour);
 }
 
 }  // namespace
@@ -191,18 +146,15 @@ int DrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format) {
   // Kept from call to call: a caption is drawn on every paint.
   static std::u16string shown;
   static std::vector<std::u16string> texts;
-  static std::vector<std::vector<PlacedGlyph>> lines;
   static std::vector<int> widths;
   ShownText(text, n, format, &shown);
   // A rectangle's values are anyone's: every sum and difference of them is worked out wide.
   using Wide = std::int64_t;
   Lines(&layout, shown, format, ClampCoordinate(Wide{rect->right} - rect->left), &texts);
-  if (lines.size() < texts.size()) lines.resize(texts.size());
   widths.assign(texts.size(), 0);
   int widest = 0;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    lines[i].clear();
-    widths[i] = layout.Lay(texts[i].data(), static_cast<int>(texts[i].size()), &lines[i]);
+    widths[i] = LineOf(face, texts[i].data(), static_cast<int>(texts[i].size()), nullptr).width;
     widest = std::max(widest, widths[i]);
   }
   const int height = static_cast<int>(texts.size()) * tm.tmHeight;
@@ -230,7 +182,9 @@ int DrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format) {
     } else if (format & DT_RIGHT) {
       x = Wide{rect->right} - widths[i];
     }
-    DrawLine(t, d, lines[i], widths[i], ClampCoordinate(x + t.origin.x),
+    // Found again where it was kept; laid out again if more lines than are kept came between.
+    LaidLine& line = LineOf(face, texts[i].data(), static_cast<int>(texts[i].size()), nullptr);
+    DrawLine(t, d, line, ClampCoordinate(x + t.origin.x),
              ClampCoordinate(top + static_cast<Wide>(i) * tm.tmHeight + t.origin.y),
              (format & DT_NOCLIP) ? nullptr : &clip, tm);
   }
@@ -255,11 +209,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
   }
   FontFace* face = FaceOf(d);
   if (!face) return FALSE;
-  TextLayout layout(face);
-  static std::vector<PlacedGlyph> glyphs;
-  glyphs.clear();
-  int width = layout.Lay(text, static_cast<int>(length), &glyphs, nullptr, dx);
-  DrawLine(t, d, glyphs, width, x + t.origin.x, y + t.origin.y,
+  DrawLine(t, d, LineOf(face, text, static_cast<int>(length), dx), x + t.origin.x, y + t.origin.y,
            (options & ETO_CLIPPED) && rect ? &clip : nullptr, face->metrics());
   return TRUE;
 }

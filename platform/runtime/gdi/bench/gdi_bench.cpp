@@ -8,6 +8,8 @@
 #include "gdi/pixel_format.h"
 #include "gdi/screen_target.h"
 
+#include "bench_screen.h"
+
 #include <cstring>
 #include <vector>
 
@@ -15,44 +17,9 @@ namespace {
 
 using ce::gdi::kScreenHeight;
 using ce::gdi::kScreenWidth;
-
-// The screen with one window owning all of it, and a page-sized memory DC.
-struct Setup {
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight, 0x204060);
-  std::vector<std::uint32_t> owner = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight, 1);
-  HDC window = nullptr;
-  HDC page = nullptr;
-  HBITMAP page_bitmap = nullptr;
-  Setup() {
-    ce::gdi::SetScreen({pixels.data(), owner.data()});
-    ce::gdi::ScreenTarget target;
-    target.window = 1;
-    window = ce::gdi::CreateScreenDC(target);
-    page = CreateCompatibleDC(window);
-    page_bitmap = CreateCompatibleBitmap(window, kScreenWidth, kScreenHeight);
-    SelectObject(page, page_bitmap);
-    RECT all{0, 0, kScreenWidth, kScreenHeight};
-    HBRUSH brush = CreateSolidBrush(RGB(30, 60, 90));
-    FillRect(page, &all, brush);
-    DeleteObject(brush);
-  }
-};
-
-Setup& setup() {
-  static Setup s;
-  return s;
-}
-
-HFONT CaptionFont() {
-  LOGFONTW lf{};
-  lf.lfHeight = 20;
-  lf.lfWeight = FW_NORMAL;
-  lf.lfClipPrecision = 2;
-  lf.lfQuality = 1;
-  lf.lfPitchAndFamily = 0x30;
-  std::memcpy(lf.lfFaceName, u"Arial", sizeof(u"Arial"));
-  return CreateFontIndirectW(&lf);
-}
+using gdi_bench::CaptionFont;
+using gdi_bench::Setup;
+using gdi_bench::setup;
 
 void DrawCaption(HDC dc) {
   RECT r{300, 200, 500, 250};
@@ -191,21 +158,7 @@ void BM_SkinRowsMemcpy(benchmark::State& state) {
 // 800 x 480 bitmap, and the cell's rectangle copied from the cache to the window.
 void BM_CellThroughAFreshPageCache(benchmark::State& state) {
   Setup& s = setup();
-  static struct Skin {
-    HBITMAP bitmap = nullptr;
-    Skin() {
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-      info.bmiHeader.biWidth = kScreenWidth;
-      info.bmiHeader.biHeight = kScreenHeight;
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 24;
-      void* bits = nullptr;
-      bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-      auto* p = static_cast<std::uint8_t*>(bits);
-      for (int i = 0; i < kScreenWidth * kScreenHeight * 3; ++i) p[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
-    }
-  } skin;
+  const HBITMAP skin = gdi_bench::SkinPicture();
   for (auto _ : state) {
     HDC cache = CreateCompatibleDC(s.window);
     HBITMAP cache_bitmap = CreateCompatibleBitmap(s.window, kScreenWidth, kScreenHeight);
@@ -214,7 +167,7 @@ void BM_CellThroughAFreshPageCache(benchmark::State& state) {
     HBITMAP through_bitmap = CreateCompatibleBitmap(s.window, kScreenWidth, kScreenHeight);
     HGDIOBJ through_before = SelectObject(through, through_bitmap);
     HDC picture = CreateCompatibleDC(s.window);
-    HGDIOBJ picture_before = SelectObject(picture, skin.bitmap);
+    HGDIOBJ picture_before = SelectObject(picture, skin);
     BitBlt(through, 0, 0, kScreenWidth, kScreenHeight, picture, 0, 0, SRCCOPY);
     BitBlt(cache, 0, 0, kScreenWidth, kScreenHeight, through, 0, 0, SRCCOPY);
     SelectObject(through, through_before);

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "gdi/deferred_pixels.h"
+#include "gdi/font_face.h"
+#include "gdi/text_lines.h"
 #include "gdi/screen_target.h"
 #include "gdi_fixture.h"
 
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -365,6 +368,44 @@ TEST(DeferredCopies, RowsOfATileRowShareTheirPieces) {
     EXPECT_FALSE(alone.empty());
     EXPECT_TRUE(alone == together) << "rows " << r.top << "-" << r.bottom << ", columns " << r.left << "-" << r.right;
   }
+}
+
+// A caption whose glyphs blend as one picture, drawn onto a page just put off at every offset
+// to the tile grid, clipped or not, shows what it shows on a page copied at once: the tiles
+// under it go into memory a run of them at a time.
+TEST(DeferredCopies, CaptionsOnAPutOffPageShowWhatCopiesMadeAtOnceShow) {
+  const LOGFONTW lf = gdi_test::Font(u"Arial", -20);
+  const std::u16string text = u"Navigation Sgpy";
+  {
+    // Else the captions would blend glyph by glyph, tile row by tile row.
+    ce::gdi::LaidLine& line =
+        ce::gdi::LineOf(ce::gdi::ResolveFont(lf).get(), text.data(), static_cast<int>(text.size()), nullptr);
+    ASSERT_NE(ce::gdi::PictureOf(line), nullptr);
+  }
+  Dib picture(200, 120, 24, false);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) picture.Set(x, y, RGB(x, y * 2, (x ^ y) & 0xFF));
+  std::vector<std::vector<COLORREF>> shown[2];
+  for (bool put_off : {false, true}) {
+    PutOff mode(put_off);
+    Compatible page(200, 120);
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ before = SelectObject(page.dc, font);
+    SetBkMode(page.dc, TRANSPARENT);
+    SetTextColor(page.dc, RGB(255, 255, 255));
+    for (int dy = 0; dy < ce::gdi::DeferredPixels::kTileHeight; ++dy) {
+      for (RECT r : {RECT{3, 30, 190, 60}, RECT{50, 70, 120, 90}}) {  // the second clips the ink
+        ASSERT_TRUE(BitBlt(page.dc, 0, 0, 200, 120, picture.dc, 0, 0, SRCCOPY));
+        r.top += dy, r.bottom += dy, r.left += 5 * dy, r.right += 5 * dy;
+        DrawTextW(page.dc, text.data(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        shown[put_off].push_back(PixelsOf(page.dc, 200, 120));
+      }
+    }
+    SelectObject(page.dc, before);
+    DeleteObject(font);
+  }
+  ASSERT_EQ(shown[0].size(), shown[1].size());
+  for (std::size_t k = 0; k < shown[0].size(); ++k) ASSERT_TRUE(shown[0][k] == shown[1][k]) << "caption " << k;
 }
 
 // A compatible bitmap reads black until drawn on, also in memory a deleted one drew on.

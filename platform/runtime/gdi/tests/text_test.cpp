@@ -3,9 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "gdi/font_face.h"
+#include "gdi/font_library.h"
+#include "gdi/text_layout.h"
+#include "gdi/text_lines.h"
 #include "gdi/screen_target.h"
 #include "gdi_fixture.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <functional>
+#include <new>
 #include <string>
 
 namespace {
@@ -350,6 +358,111 @@ TEST_F(TextFixture, ALineBlendsLikeItsGlyphsOneAtATime) {
     }
     EXPECT_EQ(line, bytes()) << "advance " << advance;
   }
+}
+
+// A DIB section's rows run either way in memory; a line lands on the same pixels in both, also
+// clipped to a rectangle.
+TEST(TextRows, BottomUpAndTopDownDibsShowTheSameLine) {
+  std::vector<COLORREF> shown[2];
+  for (bool top_down : {true, false}) {
+    Dib dib(120, 40, 32, top_down);
+    dib.Fill(kPaper);
+    const LOGFONTW lf = gdi_test::Font(u"Arial", -20);
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ before = SelectObject(dib.dc, font);
+    SetTextColor(dib.dc, kInk);
+    SetBkMode(dib.dc, TRANSPARENT);
+    RECT all{0, 0, 120, 40};
+    DrawTextW(dib.dc, u"Settings", -1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const RECT part{10, 25, 70, 33};
+    ASSERT_TRUE(ExtTextOutW(dib.dc, 4, 20, ETO_CLIPPED, &part, u"Games", 5, nullptr));
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 120; ++x) shown[top_down].push_back(dib.Get(x, y));
+    SelectObject(dib.dc, before);
+    DeleteObject(font);
+  }
+  EXPECT_TRUE(shown[0] == shown[1]);
+  EXPECT_NE(std::count(shown[0].begin(), shown[0].end(), kPaper), static_cast<long>(shown[0].size()));
+}
+
+// Lines drawn lately are kept by face, text and advances: every draw, repeated or after the
+// font, the text or the advances changed, gives what the same draw laid out afresh gives (the
+// glyph cache off keeps nothing).
+class KeptLines : public TextFixture {
+ protected:
+  KeptLines() : TextFixture(400, 200) {}
+};
+
+TEST_F(KeptLines, DrawLikeLinesLaidOutAfresh) {
+  const std::u16string long_text(200, u'x');
+  std::vector<std::u16string> many;  // more than are kept
+  for (int i = 0; i < 40; ++i) many.push_back(u"Item " + std::u16string{char16_t(u'A' + i / 10), char16_t(u'0' + i % 10)});
+  std::u16string many_lines;
+  for (const std::u16string& m : many) many_lines += m + u"\r\n";
+  auto ext = [&](const std::u16string& text, int advance) {
+    const std::vector<int> dx(text.size(), advance);
+    ASSERT_TRUE(ExtTextOutW(dib_.dc, 5, 40, 0, nullptr, text.data(), static_cast<UINT>(text.size()),
+                            advance ? dx.data() : nullptr));
+  };
+  auto draw = [&](const std::u16string& text, UINT format) {
+    RECT r{5, 5, 395, 195};
+    DrawTextW(dib_.dc, text.data(), static_cast<int>(text.size()), &r, format);
+  };
+  const UINT caption = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"caption", [&] { draw(u"Navigation", caption); }},
+      {"shorter text", [&] { draw(u"Navigatio", caption); }},
+      {"larger font", [&] { UseFont(u"Arial", -24); draw(u"Navigation", caption); }},
+      {"bold font", [&] { UseFont(u"Arial", -24, FW_BOLD); draw(u"Navigation", caption); }},
+      {"another face", [&] { UseFont(u"宋体", -24, FW_NORMAL, GB2312_CHARSET); draw(u"Navigation 导航", caption); }},
+      {"back to the first font", [&] { UseFont(u"Arial", -20); draw(u"Navigation", caption); }},
+      {"own advances", [&] { ext(u"Navigation", 0); }},
+      {"given advances", [&] { ext(u"Navigation", 13); }},
+      {"other advances", [&] { ext(u"Navigation", 4); }},
+      {"prefix", [&] { draw(u"&Navi&&gation", caption); }},
+      {"wrapped", [&] { draw(u"Music Video Pictures Settings Games", DT_CENTER | DT_WORDBREAK); }},
+      {"too long to keep", [&] { ext(long_text, 0); }},
+      {"too large to keep", [&] { UseFont(u"Arial", -150); draw(u"WAW", caption); }},
+      {"more lines than are kept", [&] { UseFont(u"Arial", -8); draw(many_lines, DT_LEFT); }},
+      {"more captions than are kept, then the first",
+       [&] {
+         for (const std::u16string& m : many) draw(m, caption);
+         draw(many.front(), caption);
+       }},
+  };
+  for (const Step& step : steps) {
+    for (int time = 0; time < 2; ++time) {
+      Reset();
+      step.run();
+      const std::vector<COLORREF> drawn = Pixels();
+      ce::gdi::SetGlyphCacheEnabled(false);
+      Reset();
+      step.run();
+      ce::gdi::SetGlyphCacheEnabled(true);
+      ASSERT_TRUE(drawn == Pixels()) << step.what << ", time " << time;
+    }
+  }
+}
+
+// A face made where a face that was let go lived is another face to the lines kept.
+TEST(KeptLineFaces, AFaceInTheStorageOfOneLetGoFindsNoneOfItsLines) {
+  const int id = ce::gdi::FontLibrary::Get().Match({"Liberation Sans"}, FC_WEIGHT_REGULAR, nullptr);
+  ASSERT_GE(id, 0);
+  const LOGFONTW lf = gdi_test::Font(u"Arial", -12);
+  alignas(ce::gdi::FontFace) unsigned char storage[sizeof(ce::gdi::FontFace)];
+  auto* small = new (storage) ce::gdi::FontFace(id, 12, false, lf);
+  const int small_width = ce::gdi::LineOf(small, u"Navigation", 10, nullptr).width;
+  small->~FontFace();
+  auto* large = new (storage) ce::gdi::FontFace(id, 40, false, lf);
+  const int large_width = ce::gdi::LineOf(large, u"Navigation", 10, nullptr).width;
+  ce::gdi::TextLayout fresh(large);
+  EXPECT_EQ(large_width, fresh.Lay(u"Navigation", 10, nullptr));
+  EXPECT_GT(large_width, small_width * 2);
+  large->~FontFace();
 }
 
 TEST(TextOnScreen, WindowTextLandsOnlyOnItsPixels) {
