@@ -209,7 +209,8 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
   }
   FontFace* face = FaceOf(d);
   if (!face) return FALSE;
-  DrawLine(t, d, LineOf(face, text, static_cast<int>(length), dx), x + t.origin.x, y + t.origin.y,
+  DrawLine(t, d, LineOf(face, text, static_cast<int>(length), dx), ClampCoordinate(std::int64_t{x} + t.origin.x),
+           ClampCoordinate(std::int64_t{y} + t.origin.y),
            (options & ETO_CLIPPED) && rect ? &clip : nullptr, face->metrics());
   return TRUE;
 }

@@ -1,10 +1,15 @@
 #include "gdi/text_layout.h"
 
+#include "gdi/fill.h"
+
+#include <cstdint>
+
 namespace ce::gdi {
 
 int TextLayout::Lay(const WCHAR* text, int n, std::vector<PlacedGlyph>* out, int* extents,
                     const int* dx) {
-  int x = 0;
+  // Advances are the program's: summed wide and kept within the coordinates drawing takes.
+  std::int64_t x = 0;
   for (int i = 0; i < n; ++i) {
     char32_t c = text[i];
     int first = i;
@@ -19,19 +24,19 @@ int TextLayout::Lay(const WCHAR* text, int n, std::vector<PlacedGlyph>* out, int
       found = scratch_.back().get();
     }
     const Glyph& g = *found;
-    if (out) out->push_back({&g, x});
-    int step = g.advance;
+    if (out) out->push_back({&g, static_cast<int>(x)});
+    std::int64_t step = g.advance;
     if (dx) {
       step = 0;
       for (int k = first; k <= i; ++k) step += dx[k];
     }
     if (extents) {
-      for (int k = first; k < i; ++k) extents[k] = x;
-      extents[i] = x + step;
+      for (int k = first; k < i; ++k) extents[k] = static_cast<int>(x);
+      extents[i] = ClampCoordinate(x + step);
     }
-    x += step;
+    x = ClampCoordinate(x + step);
   }
-  return x;
+  return static_cast<int>(x);
 }
 
 }  // namespace ce::gdi

@@ -237,6 +237,26 @@ TEST_F(TextFixture, RectanglesAtTheLimitsOfTheirRange) {
   EXPECT_GE(calc.bottom, calc.top);
 }
 
+// Positions and advances at the ends of their range: the glyphs they put off the surface draw
+// nothing, and the rest land as with plain advances.
+TEST_F(TextFixture, PositionsAndAdvancesAtTheLimitsOfTheirRange) {
+  const std::vector<COLORREF> paper = Pixels();
+  TextAt(3, 8, u"A");
+  const std::vector<COLORREF> first_alone = Pixels();
+  const int far[] = {INT32_MAX, INT32_MAX, INT32_MAX};
+  const int back[] = {INT32_MIN, INT32_MIN, INT32_MIN};
+  for (const int* dx : {far, back}) {
+    Reset();
+    ASSERT_TRUE(ExtTextOutW(dib_.dc, 3, 8, 0, nullptr, u"ABC", 3, dx));
+    EXPECT_EQ(Pixels(), first_alone) << (dx == far ? "far" : "back");
+  }
+  for (int x : {INT32_MAX, INT32_MIN}) {
+    Reset();
+    ASSERT_TRUE(ExtTextOutW(dib_.dc, x, INT32_MAX, 0, nullptr, u"ABC", 3, far));
+    EXPECT_EQ(Pixels(), paper) << x;
+  }
+}
+
 TEST_F(TextFixture, CalcRectLengthsAndLines) {
   SIZE size = Extent(u"Undo");
   RECT r{7, 9, 100, 100};
